@@ -1,0 +1,107 @@
+#include "host/Host.h"
+
+#include <algorithm>
+
+namespace twipkit {
+namespace {
+
+Host*& CurrentHost() {
+  static Host* current = nullptr;
+  return current;
+}
+
+// Never sleep longer than this with nothing scheduled, so a stuck platform is noticed.
+constexpr int64_t kIdleWaitMicros = 1'000'000;
+
+}  // namespace
+
+// Counts handler nesting so unloaded widgets are destroyed only at the outermost level.
+class Host::Nesting {
+ public:
+  explicit Nesting(Host& host) : host_(host) { ++host_.depth_; }
+  ~Nesting() {
+    if (--host_.depth_ == 0) Widget::DestroyUnloaded();
+  }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  Host& host_;
+};
+
+Host::Host(Platform& platform)
+    : platform_(platform), scheduler_(platform.TimerResolutionMicros()), previous_(CurrentHost()) {
+  CurrentHost() = this;
+  scheduler_.Now(platform_.NowMicros());
+  pointer_.OnPress([this](Widget& widget) {
+    if (widget.TakesFocus()) focus_.SetFocus(&widget);
+  });
+}
+
+Host::~Host() {
+  windows_.clear();
+  Widget::DestroyUnloaded();
+  CurrentHost() = previous_;
+}
+
+Host* Host::Current() { return CurrentHost(); }
+
+void Host::Open(Window& window) {
+  Nesting nesting(*this);
+  window.Load();
+  platform_.OpenWindow(window);
+  window.MarkShown();
+  focus_.FocusFirst(window);
+  Repaint();
+}
+
+void Host::Close(Window& window) {
+  if (!window.Shown()) return;
+  window.MarkClosed();
+  platform_.CloseWindow(window);
+}
+
+bool Host::AnyWindowShown() const {
+  return std::any_of(windows_.begin(), windows_.end(),
+                     [](const auto& window) { return window->Shown(); });
+}
+
+void Host::RunDueTimers() {
+  Nesting nesting(*this);
+  scheduler_.Now(platform_.NowMicros());
+  scheduler_.RunDue();
+}
+
+void Host::Repaint() {
+  for (const auto& window : windows_) {
+    if (!window->Shown() || !window->Dirty()) continue;
+    window->ComposeFrame();
+    platform_.Present(*window);
+  }
+}
+
+void Host::DoEvents() {
+  Nesting nesting(*this);
+  platform_.PumpEvents(*this, 0);
+  RunDueTimers();
+  Repaint();
+}
+
+int Host::RunLoop() {
+  while (AnyWindowShown()) {
+    {
+      Nesting nesting(*this);
+      RunDueTimers();
+      Repaint();
+    }
+    const auto next = scheduler_.NextDeadline();
+    const int64_t wait =
+        next ? std::clamp<int64_t>(*next - platform_.NowMicros(), 0, kIdleWaitMicros)
+             : kIdleWaitMicros;
+    Nesting nesting(*this);
+    platform_.PumpEvents(*this, wait);
+  }
+  return 0;
+}
+
+}  // namespace twipkit

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/FocusManager.h"
+#include "host/Platform.h"
+#include "host/PointerDispatcher.h"
+#include "host/Scheduler.h"
+#include "host/Window.h"
+
+namespace twipkit {
+
+// The toolkit's running instance: it owns the windows, the timers and the input
+// dispatchers, and drives them over a platform. One host is current at a time; the
+// controls reach it for timers and desktop services.
+class Host {
+ public:
+  explicit Host(Platform& platform);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  static Host* Current();
+
+  Platform& GetPlatform() { return platform_; }
+  Scheduler& Timers() { return scheduler_; }
+  PointerDispatcher& Pointer() { return pointer_; }
+  FocusManager& Focus() { return focus_; }
+
+  // Creates a window with its children; it opens with Open.
+  template <typename W, typename... Args>
+  W& Create(Args&&... args) {
+    auto window = std::make_unique<W>(std::forward<Args>(args)...);
+    W& created = *window;
+    windows_.push_back(std::move(window));
+    return created;
+  }
+  // Runs Load, opens the window on the platform and shows it.
+  void Open(Window& window);
+  void Close(Window& window);
+  bool AnyWindowShown() const;
+  const std::vector<std::unique_ptr<Window>>& Windows() const { return windows_; }
+
+  // Handles queued input and due timers, repaints what changed and presents it. Handlers
+  // may call it again from inside; widgets they unload live until the outermost returns.
+  void DoEvents();
+  // Creates, opens and runs W until every window is closed; returns the exit status.
+  template <typename W>
+  int Run() {
+    Open(Create<W>());
+    return RunLoop();
+  }
+  int RunLoop();
+
+  // Fires the timers due at the platform's present time.
+  void RunDueTimers();
+  void Repaint();
+
+ private:
+  class Nesting;
+
+  Platform& platform_;
+  Scheduler scheduler_;
+  PointerDispatcher pointer_;
+  FocusManager focus_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  int32_t depth_ = 0;
+  Host* previous_ = nullptr;
+};
+
+}  // namespace twipkit

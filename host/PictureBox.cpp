@@ -1,0 +1,136 @@
+#include "host/PictureBox.h"
+
+#include <algorithm>
+
+#include "host/Numeric.h"
+
+namespace twipkit {
+
+PictureBox::PictureBox(std::string name) : Widget(std::move(name), Layer::kWindowed) {}
+
+PictureBox* PictureBox::FromDeviceContext(DeviceContext context) {
+  return dynamic_cast<PictureBox*>(FromHandle(context));
+}
+
+void PictureBox::BackColor(Colour vNewValue) {
+  backColor_ = vNewValue;
+  Cls();
+}
+
+void PictureBox::Border(BorderStyle vNewValue) {
+  border_ = vNewValue;
+  SizeChanged();
+  Refresh();
+}
+
+float PictureBox::BorderTwips() const {
+  return border_ == BorderStyle::kDefault ? kDefaultBorderTwips : 0.0f;
+}
+
+float PictureBox::ScaleUnitTwips() const {
+  return scaleMode_ == static_cast<int16_t>(ScaleUnit::kPixels) ? kTwipsPerPixel : 1.0f;
+}
+
+int32_t PictureBox::ClientPixelWidth() const {
+  return std::max(0, TwipsToPixels(Width() - 2.0f * BorderTwips()));
+}
+
+int32_t PictureBox::ClientPixelHeight() const {
+  return std::max(0, TwipsToPixels(Height() - 2.0f * BorderTwips()));
+}
+
+float PictureBox::ScaleWidth() const {
+  if (scaleMode_ == static_cast<int16_t>(ScaleUnit::kPixels)) {
+    return static_cast<float>(ClientPixelWidth());
+  }
+  return std::max(0.0f, Width() - 2.0f * BorderTwips());
+}
+
+float PictureBox::ScaleHeight() const {
+  if (scaleMode_ == static_cast<int16_t>(ScaleUnit::kPixels)) {
+    return static_cast<float>(ClientPixelHeight());
+  }
+  return std::max(0.0f, Height() - 2.0f * BorderTwips());
+}
+
+void PictureBox::Picture(twipkit::Picture vNewValue) {
+  picture_ = std::move(vNewValue);
+  Cls();
+}
+
+int32_t PictureBox::ToPixels(float v) const {
+  return ToInt32(double{v} * ScaleUnitTwips() / kTwipsPerPixel);
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
+                      LineShape shape) {
+  const uint32_t pixel = ColourToPixel(colour.value_or(foreColor_));
+  const int32_t px1 = ToPixels(x1);
+  const int32_t py1 = ToPixels(y1);
+  const int32_t px2 = ToPixels(x2);
+  const int32_t py2 = ToPixels(y2);
+  const PixelRect box = {std::min(px1, px2), std::min(py1, py2),
+                         NarrowToInt32(int64_t{std::max(px1, px2)} + 1),
+                         NarrowToInt32(int64_t{std::max(py1, py2)} + 1)};
+  switch (shape) {
+    case LineShape::kLine:
+      image_.DrawLine(px1, py1, px2, py2, pixel);
+      break;
+    case LineShape::kFilledBox:
+      image_.FillRect(box, pixel);
+      break;
+    case LineShape::kBox:
+      image_.FillRect({box.left, box.top, box.right, box.top + 1}, pixel);
+      image_.FillRect({box.left, box.bottom - 1, box.right, box.bottom}, pixel);
+      image_.FillRect({box.left, box.top, box.left + 1, box.bottom}, pixel);
+      image_.FillRect({box.right - 1, box.top, box.right, box.bottom}, pixel);
+      break;
+  }
+  Refresh();
+}
+
+void PictureBox::Cls() {
+  PaintBackground();
+  Refresh();
+}
+
+void PictureBox::PaintBackground() {
+  image_.Fill(ColourToPixel(backColor_));
+  if (!picture_.Empty()) image_.Compose(picture_.Pixels(), 0, 0, image_.Bounds());
+}
+
+void PictureBox::SizeChanged() {
+  const int32_t width = ClientPixelWidth();
+  const int32_t height = ClientPixelHeight();
+  if (autoRedraw_) {
+    image_.Resize(width, height, ColourToPixel(backColor_));
+  } else {
+    image_ = PixelBuffer(width, height);
+    PaintBackground();
+  }
+}
+
+void PictureBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+  if (border_ == BorderStyle::kDefault) PaintDefaultBorder(frame, bounds, clip);
+  const int32_t border = TwipsToPixels(BorderTwips());
+  frame.Compose(image_, bounds.left + border, bounds.top + border, clip);
+}
+
+void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+  const uint32_t shadow = ColourToPixel(SystemColour(16));
+  const uint32_t darkShadow = ColourToPixel(SystemColour(21));
+  const uint32_t light = ColourToPixel(SystemColour(22));
+  const uint32_t highlight = ColourToPixel(SystemColour(20));
+  auto edge = [&](PixelRect rect, uint32_t pixel) { frame.FillRect(Intersect(rect, clip), pixel); };
+  const auto [l, t, r, b] = bounds;
+  edge({l, t, r, t + 1}, shadow);
+  edge({l, t, l + 1, b}, shadow);
+  edge({l + 1, t + 1, r - 1, t + 2}, darkShadow);
+  edge({l + 1, t + 1, l + 2, b - 1}, darkShadow);
+  edge({l, b - 1, r, b}, highlight);
+  edge({r - 1, t, r, b}, highlight);
+  edge({l + 1, b - 2, r - 1, b - 1}, light);
+  edge({r - 2, t + 1, r - 1, b - 1}, light);
+}
+
+}  // namespace twipkit

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace twipkit {
+
+// A rectangle in screen pixels; right and bottom are exclusive.
+struct ScreenRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+struct ScreenPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+}  // namespace twipkit
+
+namespace twipkit {
+
+// The rectangle a pointer is actually held in when asked to stay inside requested: edges
+// given the wrong way round are swapped, an empty rectangle still holds one pixel, and a
+// rectangle that misses the desktop, or covers it, frees the pointer.
+ScreenRect ConfinementFor(ScreenRect requested, ScreenRect desktop);
+
+}  // namespace twipkit

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "host/Widget.h"
+
+namespace twipkit {
+
+// A top-level window. Its Width and Height are the client area in twips; the platform
+// opens it centred. Subclasses create their children in the constructor; the host runs
+// Load once they all exist and are sized, then shows the window.
+class Window : public Widget {
+ public:
+  explicit Window(std::string name);
+
+  const std::string& Caption() const { return caption_; }
+  void Caption(std::string vNewValue);
+  Colour BackColor() const { return backColor_; }
+  void BackColor(Colour vNewValue);
+
+  virtual void Load() {}
+
+  bool Shown() const { return shown_; }
+  // Marks the window shown and tells every visible control so.
+  void MarkShown();
+  void MarkClosed() { shown_ = false; }
+
+  bool Dirty() const { return dirty_; }
+  void Invalidate() { dirty_ = true; }
+  // Paints the whole window into its frame and clears the dirty mark.
+  const PixelBuffer& ComposeFrame();
+  const PixelBuffer& Frame() const { return frame_; }
+  int32_t PixelWidth() const;
+  int32_t PixelHeight() const;
+
+ protected:
+  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+
+ private:
+  std::string caption_;
+  Colour backColor_ = SystemColour(system_colour::kButtonFace);
+  bool shown_ = false;
+  bool dirty_ = true;
+  PixelBuffer frame_;
+};
+
+}  // namespace twipkit

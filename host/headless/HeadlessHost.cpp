@@ -1,0 +1,132 @@
+#include "host/headless/HeadlessHost.h"
+
+#include <algorithm>
+
+#include "host/Numeric.h"
+#include "host/Picture.h"
+
+namespace twipkit {
+namespace {
+
+enum PointerAction : int32_t { kMove, kPress, kRelease };
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(int32_t screenWidth, int32_t screenHeight)
+    : platform_(screenWidth, screenHeight), host_(platform_) {}
+
+void HeadlessHost::Advance(int64_t milliseconds) {
+  const int64_t target = platform_.NowMicros() + std::max<int64_t>(0, milliseconds) * 1000;
+  while (const auto next = host_.Timers().NextDeadline()) {
+    if (*next > target) break;
+    platform_.SetNowMicros(std::max(*next, platform_.NowMicros()));
+    host_.RunDueTimers();
+  }
+  platform_.SetNowMicros(target);
+  host_.Timers().Now(target);
+  host_.Repaint();
+}
+
+double HeadlessHost::WindowTwipsX(const Window& window) const {
+  return platform_.PointerTwipsX() - platform_.WindowClientOrigin(window).x * kTwipsPerPixel;
+}
+
+double HeadlessHost::WindowTwipsY(const Window& window) const {
+  return platform_.PointerTwipsY() - platform_.WindowClientOrigin(window).y * kTwipsPerPixel;
+}
+
+Window* HeadlessHost::PointerWindow() {
+  if (buttons_ != 0 && pressWindow_ != nullptr && pressWindow_->Shown()) return pressWindow_;
+  for (const auto& window : host_.Windows()) {
+    if (!window->Shown()) continue;
+    const double x = WindowTwipsX(*window) / kTwipsPerPixel;
+    const double y = WindowTwipsY(*window) / kTwipsPerPixel;
+    if (x >= 0 && y >= 0 && x < window->PixelWidth() && y < window->PixelHeight()) {
+      return window.get();
+    }
+  }
+  return nullptr;
+}
+
+void HeadlessHost::Dispatch(int32_t kind, int16_t button) {
+  Window* window = PointerWindow();
+  if (window == nullptr) return;
+  const auto x = static_cast<float>(WindowTwipsX(*window));
+  const auto y = static_cast<float>(WindowTwipsY(*window));
+  PointerDispatcher& pointer = host_.Pointer();
+  switch (kind) {
+    case kPress:
+      pressWindow_ = window;
+      pointer.Press(*window, x, y, button, shift_);
+      break;
+    case kRelease:
+      pointer.Release(*window, x, y, button, shift_);
+      break;
+    default:
+      pointer.Move(*window, x, y, buttons_, shift_);
+      break;
+  }
+  host_.DoEvents();
+}
+
+void HeadlessHost::MoveTo(double screenX, double screenY) {
+  platform_.PlacePointerTwips(screenX * kTwipsPerPixel, screenY * kTwipsPerPixel);
+  Dispatch(kMove, 0);
+}
+
+void HeadlessHost::MoveBy(double dx, double dy) {
+  platform_.PlacePointerTwips(platform_.PointerTwipsX() + dx * kTwipsPerPixel,
+                              platform_.PointerTwipsY() + dy * kTwipsPerPixel);
+  Dispatch(kMove, 0);
+}
+
+void HeadlessHost::MoveToWindow(const Window& window, double x, double y) {
+  const ScreenPoint origin = platform_.WindowClientOrigin(window);
+  MoveTo(origin.x + x, origin.y + y);
+}
+
+void HeadlessHost::MoveToTwips(const Window& window, float x, float y) {
+  const ScreenPoint origin = platform_.WindowClientOrigin(window);
+  platform_.PlacePointerTwips(origin.x * kTwipsPerPixel + double{x},
+                              origin.y * kTwipsPerPixel + double{y});
+  Dispatch(kMove, 0);
+}
+
+void HeadlessHost::Press(int16_t button) {
+  buttons_ = static_cast<int16_t>(buttons_ | button);
+  Dispatch(kPress, button);
+}
+
+void HeadlessHost::Release(int16_t button) {
+  Dispatch(kRelease, button);
+  buttons_ = static_cast<int16_t>(buttons_ & ~button);
+}
+
+void HeadlessHost::Click(const Window& window, double x, double y) {
+  MoveToWindow(window, x, y);
+  Press(button::kLeft);
+  Release(button::kLeft);
+}
+
+void HeadlessHost::Key(twipkit::Key key, int16_t shift) {
+  for (const auto& window : host_.Windows()) {
+    if (window->Shown()) {
+      host_.Focus().KeyDown(*window, key, shift);
+      break;
+    }
+  }
+  host_.DoEvents();
+}
+
+void HeadlessHost::Type(const std::string& text) {
+  host_.Focus().TextInput(text);
+  host_.DoEvents();
+}
+
+const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(); }
+
+void HeadlessHost::Snapshot(Window& window, const std::string& path) {
+  SavePng(Render(window), path);
+}
+
+}  // namespace twipkit

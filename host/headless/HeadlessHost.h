@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "host/Host.h"
+#include "host/headless/HeadlessPlatform.h"
+
+namespace twipkit {
+
+// A host on the headless platform, with the controls a test or a snapshot needs: open a
+// window, move the virtual clock, drive the virtual pointer and keyboard, render to PNG.
+// Input goes through the host's dispatchers exactly as a real platform's does.
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
+
+  HeadlessPlatform& Platform() { return platform_; }
+  twipkit::Host& Host() { return host_; }
+
+  template <typename W, typename... Args>
+  W& Open(Args&&... args) {
+    W& window = host_.Create<W>(std::forward<Args>(args)...);
+    host_.Open(window);
+    return window;
+  }
+
+  // Moves the clock on, firing every timer at its own deadline in order.
+  void Advance(int64_t milliseconds);
+
+  // Pointer, in screen pixels or relative to a window's client origin.
+  void MoveTo(double screenX, double screenY);
+  void MoveBy(double dx, double dy);
+  void MoveToWindow(const Window& window, double x, double y);
+  void MoveToTwips(const Window& window, float x, float y);
+  void Press(int16_t button = button::kLeft);
+  void Release(int16_t button = button::kLeft);
+  void Click(const Window& window, double x, double y);
+  int16_t ButtonsHeld() const { return buttons_; }
+  void Shift(int16_t shift) { shift_ = shift; }
+
+  // Keyboard, to the focused widget.
+  void Key(twipkit::Key key, int16_t shift = 0);
+  void Type(const std::string& text);
+
+  // The window as it would be presented now.
+  const PixelBuffer& Render(Window& window);
+  void Snapshot(Window& window, const std::string& path);
+
+ private:
+  // The window under the pointer, or the one that holds the capture while buttons are held.
+  Window* PointerWindow();
+  void Dispatch(int32_t kind, int16_t button);
+  double WindowTwipsX(const Window& window) const;
+  double WindowTwipsY(const Window& window) const;
+
+  HeadlessPlatform platform_;
+  twipkit::Host host_;
+  Window* pressWindow_ = nullptr;
+  int16_t buttons_ = 0;
+  int16_t shift_ = 0;
+};
+
+}  // namespace twipkit

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Shared by ./run and ./test: installs the Debian packages the build needs when any is
+# missing, then configures and builds the given CMake preset.
+set -euo pipefail
+
+TWIPKIT_PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils
+)
+
+twipkit_missing_packages() {
+  local pkg
+  for pkg in "${TWIPKIT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+  done
+}
+
+twipkit_install_packages() {
+  local missing
+  missing=$(twipkit_missing_packages)
+  [ -z "$missing" ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "twipkit: need root or sudo to install: $missing" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  echo "twipkit: installing $(echo $missing | tr '\n' ' ')" >&2
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  # shellcheck disable=SC2086
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+twipkit_build() {
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+}
