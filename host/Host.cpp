@@ -15,19 +15,11 @@ constexpr int64_t kIdleWaitMicros = 1'000'000;
 
 }  // namespace
 
-// Counts handler nesting so unloaded widgets are destroyed only at the outermost level.
-class Host::Nesting {
- public:
-  explicit Nesting(Host& host) : host_(host) { ++host_.depth_; }
-  ~Nesting() {
-    if (--host_.depth_ == 0) Widget::DestroyUnloaded();
-  }
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
+Host::HandlerScope::HandlerScope(Host& host) : host_(host) { ++host_.depth_; }
 
- private:
-  Host& host_;
-};
+Host::HandlerScope::~HandlerScope() {
+  if (--host_.depth_ == 0) Widget::DestroyUnloaded();
+}
 
 Host::Host(Platform& platform)
     : platform_(platform), scheduler_(platform.TimerResolutionMicros()), previous_(CurrentHost()) {

@@ -57,8 +57,21 @@ class Host {
   void RunDueTimers();
   void Repaint();
 
+  // Held while handlers run; widgets they unload are destroyed when the outermost ends.
+  // Input that does not arrive through PumpEvents is dispatched inside one.
+  class HandlerScope {
+   public:
+    explicit HandlerScope(Host& host);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    Host& host_;
+  };
+
  private:
-  class Nesting;
+  using Nesting = HandlerScope;
 
   Platform& platform_;
   Scheduler scheduler_;

@@ -9,6 +9,7 @@ namespace {
 // Keeps buffers and line walks bounded whatever a caller asks for.
 constexpr int32_t kMaxExtent = 1 << 14;
 constexpr int32_t kCoordinateLimit = 1 << 16;
+constexpr int64_t kMaxPixels = int64_t{1} << 24;
 
 int32_t ClampExtent(int32_t v) { return std::clamp(v, 0, kMaxExtent); }
 int32_t ClampCoordinate(int32_t v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
@@ -48,9 +49,13 @@ uint32_t BlendPixel(uint32_t under, uint32_t over) {
 }
 
 PixelBuffer::PixelBuffer(int32_t width, int32_t height, uint32_t fill)
-    : width_(ClampExtent(width)),
-      height_(ClampExtent(height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+    : width_(ClampExtent(width)), height_(ClampExtent(height)) {
+  // Whatever size a widget is given, its image never exceeds a sane number of pixels.
+  if (width_ > 0 && int64_t{width_} * height_ > kMaxPixels) {
+    height_ = static_cast<int32_t>(kMaxPixels / width_);
+  }
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
+}
 
 uint32_t PixelBuffer::Pixel(int32_t x, int32_t y) const {
   return Contains(x, y) ? pixels_[IndexOf(x, y)] : 0;

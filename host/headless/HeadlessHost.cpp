@@ -54,6 +54,7 @@ void HeadlessHost::Dispatch(int32_t kind, int16_t button) {
   const auto x = static_cast<float>(WindowTwipsX(*window));
   const auto y = static_cast<float>(WindowTwipsY(*window));
   PointerDispatcher& pointer = host_.Pointer();
+  const twipkit::Host::HandlerScope scope(host_);
   switch (kind) {
     case kPress:
       pressWindow_ = window;
@@ -109,6 +110,7 @@ void HeadlessHost::Click(const Window& window, double x, double y) {
 }
 
 void HeadlessHost::Key(twipkit::Key key, int16_t shift) {
+  const twipkit::Host::HandlerScope scope(host_);
   for (const auto& window : host_.Windows()) {
     if (window->Shown()) {
       host_.Focus().KeyDown(*window, key, shift);
@@ -119,6 +121,7 @@ void HeadlessHost::Key(twipkit::Key key, int16_t shift) {
 }
 
 void HeadlessHost::Type(const std::string& text) {
+  const twipkit::Host::HandlerScope scope(host_);
   host_.Focus().TextInput(text);
   host_.DoEvents();
 }

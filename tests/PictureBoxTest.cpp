@@ -1,0 +1,117 @@
+#include "host/PictureBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/Window.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace twipkit {
+namespace {
+
+constexpr int16_t kTwips = static_cast<int16_t>(ScaleUnit::kTwips);
+constexpr int16_t kPixels = static_cast<int16_t>(ScaleUnit::kPixels);
+
+class SurfaceWindow : public Window {
+ public:
+  SurfaceWindow() : Window("Surface") {
+    Move(0, 0, 3000, 3000);
+    BackColor(RGB(0, 0, 0));
+    box = &Add<PictureBox>("Box");
+    box->Border(BorderStyle::kNone);
+    box->AutoRedraw(true);
+    box->BackColor(RGB(255, 255, 255));
+    box->Move(150, 150, 600, 450);  // 40 x 30 pixels at (10, 10)
+  }
+  PictureBox* box;
+};
+
+class PictureBoxTest : public ::testing::Test {
+ protected:
+  Colour FramePixel(int32_t x, int32_t y) {
+    return PixelToColour(env.Render(window).Pixel(x, y));
+  }
+  Colour ImagePixel(int32_t x, int32_t y) { return PixelToColour(box.Image().Pixel(x, y)); }
+
+  HeadlessHost env;
+  SurfaceWindow& window = env.Open<SurfaceWindow>();
+  PictureBox& box = *window.box;
+};
+
+TEST_F(PictureBoxTest, ScaleModeSwitchesTheUnitOfTheExtentsAndRoundTrips) {
+  struct Case {
+    int16_t mode;
+    float width, height;
+  } cases[] = {{kPixels, 40, 30}, {kTwips, 600, 450}, {kPixels, 40, 30}, {kTwips, 600, 450}};
+  for (const auto& c : cases) {
+    box.ScaleMode(c.mode);
+    EXPECT_EQ(box.ScaleMode(), c.mode);
+    EXPECT_FLOAT_EQ(box.ScaleWidth(), c.width);
+    EXPECT_FLOAT_EQ(box.ScaleHeight(), c.height);
+  }
+}
+
+TEST_F(PictureBoxTest, TheDefaultBorderTakesFromTheClientArea) {
+  box.Border(BorderStyle::kDefault);
+  EXPECT_FLOAT_EQ(box.ScaleWidth(), 600 - 60);
+  box.ScaleMode(kPixels);
+  EXPECT_FLOAT_EQ(box.ScaleHeight(), 30 - 4);
+  EXPECT_EQ(box.Image().Width(), 36);
+}
+
+TEST_F(PictureBoxTest, LinesAndBoxesDrawInTheCurrentUnit) {
+  box.ForeColor(RGB(255, 0, 0));
+  box.Line(0, 0, 150, 0);  // twips: pixels 0..9 of row 0, end point left out
+  box.ScaleMode(kPixels);
+  box.Line(2, 5, 5, 8, RGB(0, 0, 255), LineShape::kFilledBox);
+  EXPECT_EQ(ImagePixel(9, 0), RGB(255, 0, 0));
+  EXPECT_EQ(ImagePixel(10, 0), RGB(255, 255, 255));
+  EXPECT_EQ(ImagePixel(2, 5), RGB(0, 0, 255));
+  EXPECT_EQ(ImagePixel(5, 8), RGB(0, 0, 255));  // both corners included
+  EXPECT_EQ(ImagePixel(6, 8), RGB(255, 255, 255));
+  // The window shows the image at the surface's place.
+  EXPECT_EQ(FramePixel(10 + 3, 10 + 6), RGB(0, 0, 255));
+  EXPECT_EQ(FramePixel(9, 9), RGB(0, 0, 0));
+}
+
+TEST_F(PictureBoxTest, PersistentImageSurvivesRepaintsAndGrowth) {
+  box.ScaleMode(kPixels);
+  box.Line(0, 0, 3, 3, RGB(0, 128, 0), LineShape::kFilledBox);
+  env.Render(window);
+  box.Refresh();
+  env.Render(window);
+  EXPECT_EQ(FramePixel(11, 11), RGB(0, 128, 0));
+  box.Width(900);
+  EXPECT_EQ(ImagePixel(1, 1), RGB(0, 128, 0));
+  EXPECT_EQ(ImagePixel(50, 1), RGB(255, 255, 255));  // new area in the background
+}
+
+TEST_F(PictureBoxTest, WithoutAutoRedrawAResizeErasesTheDrawing) {
+  box.AutoRedraw(false);
+  box.ScaleMode(kPixels);
+  box.Line(0, 0, 3, 3, RGB(0, 128, 0), LineShape::kFilledBox);
+  box.Width(900);
+  EXPECT_EQ(ImagePixel(1, 1), RGB(255, 255, 255));
+}
+
+TEST_F(PictureBoxTest, BackColorClearsToItAndThePictureStaysUnderneath) {
+  PixelBuffer red(2, 2, ColourToPixel(RGB(255, 0, 0)));
+  box.Picture(Picture(red));
+  box.ScaleMode(kPixels);
+  box.Line(10, 10, 12, 12, RGB(0, 0, 0), LineShape::kFilledBox);
+  box.BackColor(RGB(0, 255, 255));
+  EXPECT_EQ(ImagePixel(1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(ImagePixel(11, 11), RGB(0, 255, 255));
+}
+
+TEST_F(PictureBoxTest, ExtremeCoordinatesAreClippedNotFatal) {
+  box.Line(-1e30f, -1e30f, 1e30f, 1e30f);
+  box.Line(std::nanf(""), 0, 10, 10, std::nullopt, LineShape::kFilledBox);
+  box.Move(0, 0, -100, 1e9f);
+  env.Render(window);
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace twipkit

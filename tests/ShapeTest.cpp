@@ -1,0 +1,68 @@
+#include "host/Shape.h"
+
+#include <gtest/gtest.h>
+
+#include "host/Label.h"
+#include "host/PictureBox.h"
+#include "host/Window.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace twipkit {
+namespace {
+
+class ShapeWindow : public Window {
+ public:
+  ShapeWindow() : Window("Shapes") {
+    Move(0, 0, 1500, 1500);
+    BackColor(RGB(255, 255, 255));
+    Label& dark = Add<Label>("Dark");  // a dark stripe under the left half of the shape
+    dark.BackColor(RGB(0, 0, 0));
+    dark.Move(0, 0, 300, 1500);
+    shape = &Add<Shape>("Bar");
+    shape->Move(0, 150, 600, 300);  // 40 x 20 pixels at (0, 10)
+    shape->BorderColor(RGB(0, 255, 0));
+    shape->FillColor(RGB(255, 192, 128));
+    shape->FillStyle(FillStyle::kSolid);
+    shape->DrawMode(draw_mode::kNotMaskPen);
+  }
+  Shape* shape;
+};
+
+TEST(ShapeTest, DrawModeEightPaintsNotPenAndScreen) {
+  HeadlessHost env;
+  ShapeWindow& window = env.Open<ShapeWindow>();
+  const PixelBuffer& frame = env.Render(window);
+  const Colour fill = RGB(255, 192, 128);
+  const Colour border = RGB(0, 255, 0);
+  struct Case {
+    int32_t x, y;
+    Colour under;
+    Colour pen;
+  } cases[] = {
+      {10, 15, RGB(0, 0, 0), fill},         // inside, over the dark stripe
+      {30, 15, RGB(255, 255, 255), fill},   // inside, over the white window
+      {10, 10, RGB(0, 0, 0), border},       // top edge over dark
+      {39, 15, RGB(255, 255, 255), border}, // right edge over white
+  };
+  for (const auto& c : cases) {
+    const uint32_t expected = 0xFF000000u | (~(ColourToPixel(c.pen) & ColourToPixel(c.under)) &
+                                             0x00FFFFFFu);
+    EXPECT_EQ(frame.Pixel(c.x, c.y), expected) << c.x << "," << c.y;
+  }
+  // Dark under the bar turns light and light turns dark.
+  EXPECT_EQ(PixelToColour(frame.Pixel(10, 15)), RGB(255, 255, 255));
+  EXPECT_EQ(PixelToColour(frame.Pixel(30, 15)), RGB(0, 63, 127));
+  EXPECT_EQ(PixelToColour(frame.Pixel(30, 5)), RGB(255, 255, 255));  // outside: untouched
+}
+
+TEST(ShapeTest, CopyPenModePaintsTheColoursThemselves) {
+  HeadlessHost env;
+  ShapeWindow& window = env.Open<ShapeWindow>();
+  window.shape->DrawMode(draw_mode::kCopyPen);
+  const PixelBuffer& frame = env.Render(window);
+  EXPECT_EQ(PixelToColour(frame.Pixel(10, 15)), RGB(255, 192, 128));
+  EXPECT_EQ(PixelToColour(frame.Pixel(10, 10)), RGB(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace twipkit
