@@ -1,0 +1,294 @@
+#include "scrollbars/dr/ControlHScrollBarDR.h"
+
+#include "assets/Assets.h"
+#include "host/APi.h"
+#include "host/Colour.h"
+#include "host/Keys.h"
+#include "host/Numeric.h"
+#include "host/Picture.h"
+#include "scrollbars/dr/DrScrollBarParts.h"
+
+namespace twipkit {
+namespace {
+
+using Parts = DrScrollBarParts;
+
+// Horizontal lines stepping down the height: the ramp runs from top to bottom.
+constexpr int32_t kRampDown = 2;
+
+}  // namespace
+
+ControlHScrollBarDR::ControlHScrollBarDR(std::string name)
+    : CompositeControl(std::move(name)),
+      Timer1(Add<IntervalTimer>("Timer1")),
+      PictDroite(Add<PictureBox>("PictDroite")),
+      PictGauche(Add<PictureBox>("PictGauche")),
+      PictImg(Add<PictureBox>("PictImg")),
+      LblSlider(PictImg.Add<Label>("LblSlider")),
+      ImgCurseur(PictImg.Add<Image>("ImgCurseur")) {
+  BackColor(SystemColour(system_colour::kActiveCaption));
+  Timer1.Interval(0);
+  Timer1.Enabled(true);
+  Parts::SetUpSurface(PictDroite, SystemColour(system_colour::kWindow));
+  Parts::SetUpSurface(PictGauche, SystemColour(system_colour::kWindow));
+  Parts::SetUpSurface(PictImg, Parts::kTrackColour);
+  LblSlider.Transparent(true);
+  LblSlider.Caption("");
+  ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
+  ImgCurseur.Stretch(false);
+  ImgCurseur.Picture(Picture::FromBytes(assets::ThumbHorizontalIcon()));
+  ConnectHandlers();
+}
+
+void ControlHScrollBarDR::ConnectHandlers() {
+  LblSlider.MouseDown.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseDown(b, s, x, y); });
+  LblSlider.MouseMove.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseMove(b, s, x, y); });
+  PictGauche.MouseDown.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictGauche_MouseDown(b, s, x, y); });
+  PictGauche.MouseUp.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictGauche_MouseUp(b, s, x, y); });
+  PictDroite.MouseDown.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictDroite_MouseDown(b, s, x, y); });
+  PictDroite.MouseUp.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictDroite_MouseUp(b, s, x, y); });
+  Timer1.Timer.Connect([this] { Timer1_Timer(); });
+}
+
+void ControlHScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
+                                   const std::string& Fleche, const int16_t& Couleur) {
+  const float x0 = Img.Width() / 2.0f - Width / 2.0f;
+  const float y0 = Img.Height() / 2.0f - Height / 2.0f;
+  Img.ForeColor(QBColor(Couleur));
+  const int16_t n = ToInt16(Height);
+  // The counter is wider than n so the loop ends even at n = 32767; a negative n draws nothing.
+  if (Fleche == "<") {
+    for (int32_t i = 0; i <= n; ++i) {
+      Img.Line(x0, y0 + Height / 2.0f, x0 + Width, y0 + static_cast<float>(i));
+    }
+  } else if (Fleche == ">") {
+    for (int32_t i = 0; i <= n; ++i) {
+      Img.Line(x0 + Width, y0 + Height / 2.0f, x0, y0 + static_cast<float>(i));
+    }
+  }
+}
+
+int16_t ControlHScrollBarDR::Value() const { return m_value; }
+
+void ControlHScrollBarDR::Value(int16_t vNewValue) {
+  const float p = static_cast<float>(vNewValue) * m_scale + ThumbLength() / 2.0f;
+  PressTrackAt(button::kLeft, p, 0.0f);
+}
+
+void ControlHScrollBarDR::DelayRep(int16_t vNewValue) { m_delayRep = vNewValue; }
+
+// Both bounds are 16 bits here; beyond that (or NaN) they saturate rather than wrap.
+void ControlHScrollBarDR::Max(float vNewValue) { m_max = ToInt16(vNewValue); }
+float ControlHScrollBarDR::Max() const { return static_cast<float>(m_max); }
+void ControlHScrollBarDR::Min(float vNewValue) { m_min = ToInt16(vNewValue); }
+float ControlHScrollBarDR::Min() const { return static_cast<float>(m_min); }
+
+void ControlHScrollBarDR::Large(int32_t vNewValue) { m_large = vNewValue; }
+
+void ControlHScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
+
+void ControlHScrollBarDR::Resize() {
+  PlaceArrowBoxes();
+  PlaceTrack();
+  m_trackLength = PictImg.Width();
+  m_thumbLength = ImgCurseur.Width();
+  // A thumb of length 0 has no scale; 0 makes the Value writer press at the start.
+  m_scale = m_thumbLength == 0.0f ? 0.0f : m_trackLength / m_thumbLength;
+  ImgCurseur.Left(0.0f);
+  SizeThumbAcross();
+  PaintFaces();
+}
+
+void ControlHScrollBarDR::PlaceArrowBoxes() {
+  PictGauche.Top(0.0f);
+  PictGauche.Left(0.0f);
+  PictGauche.Width(Parts::kArrowBoxLength);
+  PictGauche.Height(Height());
+  PictDroite.Top(0.0f);
+  PictDroite.Width(Parts::kArrowBoxLength);
+  PictDroite.Left(Width() - PictDroite.Width());
+  PictDroite.Height(Height());
+}
+
+void ControlHScrollBarDR::PlaceTrack() {
+  PictImg.Top(0.0f);
+  PictImg.Left(PictGauche.Width() + Parts::kTrackGap);
+  const float between = Width() - PictDroite.Width() - PictGauche.Width() - 2.0f * Parts::kTrackGap;
+  // A bar too short for both boxes gets a track as long as itself, under the right box.
+  PictImg.Width(between > 0.0f ? between : Width());
+  PictImg.Height(Height());
+  LblSlider.Top(0.0f);
+  LblSlider.Left(0.0f);
+  LblSlider.Width(PictImg.Width());
+  LblSlider.Height(PictImg.Height());
+}
+
+void ControlHScrollBarDR::SizeThumbAcross() {
+  // Without a scale (a track or a thumb of length 0) the cross size has nothing to follow;
+  // the thumb keeps it until a Resize with a real track.
+  if (m_scale == 0.0f) return;
+  ImgCurseur.Height(PictImg.Height() / m_scale);
+  if (ImgCurseur.Height() >= Height()) {
+    ImgCurseur.Stretch(true);
+    ImgCurseur.Top(0.0f);
+    ImgCurseur.Height(Height());
+  } else {
+    ImgCurseur.Stretch(false);
+    ImgCurseur.Top(PictImg.Height() / 2.0f - ImgCurseur.Height() / 2.0f);
+  }
+}
+
+void ControlHScrollBarDR::PaintFaces() {
+  Parts::FillRamp(m_drawingTool, PictImg, kRampDown);
+  Parts::FillRamp(m_drawingTool, PictDroite, kRampDown);
+  Parts::FillRamp(m_drawingTool, PictGauche, kRampDown);
+  Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
+  Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
+}
+
+float ControlHScrollBarDR::PointerOffset(PictureBox& track, float o, float p) const {
+  const float t = track.Width();
+  return (t - o) - (t - p);
+}
+
+int16_t ControlHScrollBarDR::MapOffset(float offset) const {
+  return Parts::MapOffset<int16_t>(offset, TrackLength(), ThumbLength(), m_min, m_max);
+}
+
+void ControlHScrollBarDR::Report(int16_t v) {
+  if (v == m_value) return;
+  m_value = v;
+  ImgCurseur.Refresh();
+  Change.Raise(m_value);
+}
+
+void ControlHScrollBarDR::PressTrackAt(int16_t button, float x, float y) {
+  int16_t shift = 0;
+  LblSlider_MouseDown(button, shift, x, y);
+}
+
+void ControlHScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
+  const float half = ThumbLength() / 2.0f;
+  int16_t v = 0;
+  if (half < X && X < TrackLength() - half) {
+    const float offset = ImgCurseur.Left();
+    // This bar tests the pointer's vertical coordinate against the thumb's horizontal
+    // extent; its own Value writer and stepping pass Y = 0 and so always centre the thumb.
+    const bool onThumb = offset < Y && Y < offset + ThumbLength();
+    if (onThumb && Button != Parts::kCentreButton) {
+      m_anchor = PointerOffset(PictImg, offset, X);
+      ImgCurseur.Left(X - m_anchor);
+    } else {
+      ImgCurseur.Left(X - half);
+      m_anchor = PointerOffset(PictImg, ImgCurseur.Left(), X);
+    }
+    v = MapOffset(ImgCurseur.Left());
+  } else if (X <= half) {
+    ImgCurseur.Left(0.0f);
+    v = m_min;
+  } else {
+    ImgCurseur.Left(TrackLength() - ThumbLength());
+    v = m_max;
+  }
+  Report(v);
+}
+
+void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float&) {
+  if (Button == button::kNone) {
+    if (m_dragging != Parts::kFalse) {
+      APi::ClipCursor(m_savedClip);
+      m_dragging = Parts::kFalse;
+    }
+    return;
+  }
+  // Other buttons, alone or together, neither continue nor end a drag.
+  if (Button != button::kLeft) return;
+  if (m_dragging == Parts::kFalse) BeginDrag(X);
+  m_thumbMoved = Parts::kTrue;
+  const float offset = ImgCurseur.Left();
+  if (X < offset - Parts::kDragWindow || X > offset + ThumbLength() + Parts::kDragWindow) return;
+  ImgCurseur.Left(X - m_anchor);
+  Report(MapOffset(X - m_anchor));
+}
+
+void ControlHScrollBarDR::BeginDrag(float x) {
+  m_anchor = PointerOffset(PictImg, ImgCurseur.Left(), x);
+  m_dragging = Parts::kTrue;
+  ScreenPoint origin{0, 0};
+  APi::ClientToScreen(PictImg.hWnd(), origin);
+  const float travelEnd = TrackLength() - (ThumbLength() - m_anchor);
+  // Along the track the pointer may go exactly as far as the thumb can; the added pixel
+  // makes the far end reachable under the exclusive right edge. An anchor outside the
+  // thumb can make this rectangle empty or inverted: the desktop's ClipCursor normalises it.
+  m_dragClip.Left = ToInt32(double{m_anchor} / kTwipsPerPixel + origin.x);
+  m_dragClip.Top = origin.y;
+  m_dragClip.Right = ToInt32(double{travelEnd} / kTwipsPerPixel + origin.x + 1);
+  m_dragClip.Bottom = ToInt32(double{PictImg.Height()} / kTwipsPerPixel + origin.y);
+  APi::ClipCursor(m_dragClip);
+}
+
+void ControlHScrollBarDR::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {
+  m_decPressed = Parts::kTrue;
+  // A negative delay reaches the timer as it is; the host never ticks a timer whose interval
+  // is not positive, so the press steps once, as with 0.
+  Timer1.Interval(m_delayRep);
+  Timer1.Enabled(true);
+  Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowHeld);
+  StepThumb();
+}
+
+void ControlHScrollBarDR::PictGauche_MouseUp(int16_t&, int16_t&, float&, float&) {
+  m_decPressed = Parts::kFalse;
+  Timer1.Enabled(false);
+  Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
+}
+
+void ControlHScrollBarDR::PictDroite_MouseDown(int16_t&, int16_t&, float&, float&) {
+  m_incPressed = Parts::kTrue;
+  Timer1.Interval(m_delayRep);
+  Timer1.Enabled(true);
+  Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowHeld);
+  StepThumb();
+}
+
+void ControlHScrollBarDR::PictDroite_MouseUp(int16_t&, int16_t&, float&, float&) {
+  m_incPressed = Parts::kFalse;
+  Timer1.Enabled(false);
+  Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
+}
+
+// Unlike the vertical bar, this one steps before it shortens the interval.
+void ControlHScrollBarDR::Timer1_Timer() {
+  StepThumb();
+  Timer1.Interval(1);
+}
+
+void ControlHScrollBarDR::StepThumb() {
+  if (m_thumbMoved != Parts::kFalse) {
+    m_stepPos = ImgCurseur.Left() + ThumbLength() / 2.0f;
+    m_thumbMoved = Parts::kFalse;
+  }
+  // The integer step is added in double and stored back as a float, so a large step is
+  // not first rounded to a float of its own.
+  if (m_decPressed != Parts::kFalse) {
+    if (ThumbLength() / 2.0f <= m_stepPos) m_stepPos = ToFloat(double{m_stepPos} - m_large);
+    PressTrackAt(button::kLeft, m_stepPos, 0.0f);
+    const float farBoundary = TrackLength() - ThumbLength() / 2.0f;
+    if (farBoundary <= m_stepPos) m_stepPos = farBoundary;
+  } else if (m_incPressed != Parts::kFalse) {
+    if (TrackLength() - ThumbLength() / 2.0f >= m_stepPos) {
+      m_stepPos = ToFloat(double{m_stepPos} + m_large);
+    }
+    PressTrackAt(button::kLeft, m_stepPos, 0.0f);
+    const float startBoundary = ThumbLength() / 2.0f;
+    if (startBoundary >= m_stepPos) m_stepPos = startBoundary;
+  }
+}
+
+}  // namespace twipkit

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "drawing/DrawingTool.h"
+#include "host/CompositeControl.h"
+#include "host/Event.h"
+#include "host/Image.h"
+#include "host/IntervalTimer.h"
+#include "host/Label.h"
+#include "host/PictureBox.h"
+#include "host/ScreenTypes.h"
+
+namespace twipkit {
+
+// A horizontal scroll bar with gradient faces: a left arrow box, a track with a thumb that
+// follows presses and drags (the cursor confined to the track while dragging), and a right
+// arrow box that steps while held, after a delay. The value runs from Min at the left to
+// Max at the right, in 16 bits, and is reported through Change whenever it changes.
+class ControlHScrollBarDR : public CompositeControl {
+ public:
+  explicit ControlHScrollBarDR(std::string name);
+
+  // Draws an arrow of Width x Height twips centred on Img, in palette colour Couleur: "<"
+  // points left, ">" right; any other text only sets Img's foreground colour.
+  void Triangle(PictureBox& Img, const float& Width, const float& Height, const std::string& Fleche,
+                const int16_t& Couleur);
+  int16_t Value() const;
+  // Presses the track where vNewValue lies by the scale of the last Resize; the value that
+  // results is the one the thumb's new place maps to.
+  void Value(int16_t vNewValue);
+  // Milliseconds a held arrow box waits before it repeats.
+  void DelayRep(int16_t vNewValue);
+  void Max(float vNewValue);
+  float Max() const;
+  void Min(float vNewValue);
+  float Min() const;
+  // Twips along the track that one step of an arrow box moves.
+  void Large(int32_t vNewValue);
+
+  // Raised with the bar's own value; a handler that assigns to it changes the value.
+  Event<int16_t&> Change;
+
+ protected:
+  void Initialize() override;
+  void Resize() override;
+
+ private:
+  void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictGauche_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictGauche_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictDroite_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictDroite_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void Timer1_Timer();
+
+  void StepThumb();
+  float PointerOffset(PictureBox& track, float o, float p) const;
+
+  void ConnectHandlers();
+  void PressTrackAt(int16_t button, float x, float y);
+  void BeginDrag(float x);
+  void Report(int16_t v);
+  int16_t MapOffset(float offset) const;
+  float TrackLength() const { return PictImg.Width(); }
+  float ThumbLength() const { return ImgCurseur.Width(); }
+
+  void PlaceArrowBoxes();
+  void PlaceTrack();
+  void SizeThumbAcross();
+  void PaintFaces();
+
+  IntervalTimer& Timer1;
+  PictureBox& PictDroite;
+  PictureBox& PictGauche;
+  PictureBox& PictImg;
+  Label& LblSlider;
+  Image& ImgCurseur;
+
+  std::unique_ptr<DrawingTool> m_drawingTool;
+  ScreenRect m_savedClip;
+  ScreenRect m_dragClip;
+  float m_scale = 0.0f;
+  float m_trackLength = 0.0f;
+  float m_thumbLength = 0.0f;
+  int16_t m_dragging = 0;
+  float m_anchor = 0.0f;
+  float m_stepPos = 0.0f;
+  int16_t m_max = 0;
+  int16_t m_min = 0;
+  int16_t m_decPressed = 0;
+  int16_t m_incPressed = 0;
+  int32_t m_large = 0;
+  int16_t m_value = 0;
+  int16_t m_delayRep = 0;
+  int16_t m_thumbMoved = 0;
+};
+
+}  // namespace twipkit

@@ -1,0 +1,303 @@
+#include "scrollbars/dr/ControlVScrollBarDR.h"
+
+#include "assets/Assets.h"
+#include "host/APi.h"
+#include "host/Colour.h"
+#include "host/Keys.h"
+#include "host/Numeric.h"
+#include "host/Picture.h"
+#include "scrollbars/dr/DrScrollBarParts.h"
+
+namespace twipkit {
+namespace {
+
+using Parts = DrScrollBarParts;
+
+// Vertical lines stepping across the width: the ramp runs from left to right.
+constexpr int32_t kRampAcross = 0;
+
+}  // namespace
+
+ControlVScrollBarDR::ControlVScrollBarDR(std::string name)
+    : CompositeControl(std::move(name)),
+      PictImg(Add<PictureBox>("PictImg")),
+      LblSlider(PictImg.Add<Label>("LblSlider")),
+      ImgCurseur(PictImg.Add<Image>("ImgCurseur")),
+      PictHaut(Add<PictureBox>("PictHaut")),
+      PictBas(Add<PictureBox>("PictBas")),
+      Timer1(Add<IntervalTimer>("Timer1")) {
+  BackColor(SystemColour(system_colour::kHighlight));
+  Parts::SetUpSurface(PictImg, Parts::kTrackColour);
+  LblSlider.Transparent(true);
+  LblSlider.Caption("");
+  ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
+  ImgCurseur.Stretch(false);
+  ImgCurseur.Picture(Picture::FromBytes(assets::ThumbVerticalIcon()));
+  Parts::SetUpSurface(PictHaut, SystemColour(system_colour::kWindow));
+  Parts::SetUpSurface(PictBas, SystemColour(system_colour::kWindow));
+  Timer1.Interval(0);
+  Timer1.Enabled(true);
+  ConnectHandlers();
+}
+
+void ControlVScrollBarDR::ConnectHandlers() {
+  LblSlider.MouseDown.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseDown(b, s, x, y); });
+  LblSlider.MouseMove.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseMove(b, s, x, y); });
+  PictHaut.MouseDown.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictHaut_MouseDown(b, s, x, y); });
+  PictHaut.MouseUp.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictHaut_MouseUp(b, s, x, y); });
+  PictBas.MouseDown.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictBas_MouseDown(b, s, x, y); });
+  PictBas.MouseUp.Connect(
+      [this](int16_t& b, int16_t& s, float& x, float& y) { PictBas_MouseUp(b, s, x, y); });
+  Timer1.Timer.Connect([this] { Timer1_Timer(); });
+}
+
+void ControlVScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
+                                   const std::string& Fleche, const int16_t& Couleur) {
+  const float x0 = Img.Width() / 2.0f - Width / 2.0f;
+  const float y0 = Img.Height() / 2.0f - Height / 2.0f;
+  Img.ForeColor(QBColor(Couleur));
+  const int16_t n = ToInt16(Height);
+  // The counter is wider than n so the loop ends even at n = 32767; a negative n draws nothing.
+  if (Fleche == "<") {
+    for (int32_t i = 0; i <= n; ++i) {
+      Img.Line(x0 + Width / 2.0f, y0, x0 + static_cast<float>(i), y0 + Height);
+    }
+  } else if (Fleche == ">") {
+    for (int32_t i = 0; i <= n; ++i) {
+      Img.Line(x0 + Width / 2.0f, y0 + Height, x0 + static_cast<float>(i), y0);
+    }
+  }
+}
+
+// A value beyond 16 bits cannot be read as one; it saturates at the nearer end.
+int16_t ControlVScrollBarDR::Value() const { return NarrowToInt16(m_value); }
+
+void ControlVScrollBarDR::Value(int16_t vNewValue) {
+  const float p = static_cast<float>(vNewValue) * m_scale + ThumbLength() / 2.0f;
+  PressTrackAt(button::kLeft, 0.0f, p);
+}
+
+void ControlVScrollBarDR::DelayRep(int16_t vNewValue) { m_delayRep = vNewValue; }
+
+// Bounds beyond their width (or NaN) saturate rather than wrap: Max at 32 bits, Min at 16.
+void ControlVScrollBarDR::Max(float vNewValue) { m_max = ToInt32(vNewValue); }
+float ControlVScrollBarDR::Max() const { return static_cast<float>(m_max); }
+void ControlVScrollBarDR::Min(float vNewValue) { m_min = ToInt16(vNewValue); }
+float ControlVScrollBarDR::Min() const { return static_cast<float>(m_min); }
+
+void ControlVScrollBarDR::Large(float vNewValue) { m_large = vNewValue; }
+
+void ControlVScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
+
+void ControlVScrollBarDR::Resize() {
+  AdoptContainedPicture();
+  PlaceArrowBoxes();
+  PlaceTrack();
+  m_trackLength = PictImg.Height();
+  m_thumbLength = ImgCurseur.Height();
+  // A thumb of length 0 has no scale; 0 makes the Value writer press at the start.
+  m_scale = m_thumbLength == 0.0f ? 0.0f : m_trackLength / m_thumbLength;
+  ImgCurseur.Top(0.0f);
+  SizeThumbAcross();
+  PaintFaces();
+}
+
+void ControlVScrollBarDR::AdoptContainedPicture() {
+  for (Widget* control : ContainedControls()) {
+    if (!control->Name().starts_with("Image")) continue;
+    // Only an image or a surface has a picture to give; a match without one is passed over
+    // and the thumb keeps what it shows.
+    const Picture* picture = nullptr;
+    if (const auto* image = dynamic_cast<const Image*>(control)) picture = &image->Picture();
+    if (const auto* surface = dynamic_cast<const PictureBox*>(control)) {
+      picture = &surface->Picture();
+    }
+    if (picture != nullptr && !picture->Empty()) ImgCurseur.Picture(*picture);
+  }
+}
+
+void ControlVScrollBarDR::PlaceArrowBoxes() {
+  PictHaut.Top(0.0f);
+  PictHaut.Left(0.0f);
+  PictHaut.Width(Width());
+  PictHaut.Height(Parts::kArrowBoxLength);
+  PictBas.Width(Width());
+  PictBas.Left(0.0f);
+  PictBas.Height(Parts::kArrowBoxLength);
+  PictBas.Top(Height() - PictBas.Height());
+}
+
+void ControlVScrollBarDR::PlaceTrack() {
+  PictImg.Top(PictHaut.Height() + Parts::kTrackGap);
+  PictImg.Left(0.0f);
+  PictImg.Width(Width());
+  const float between = Height() - PictBas.Height() - PictHaut.Height() - 2.0f * Parts::kTrackGap;
+  // A bar too short for both boxes gets a track as long as itself, under the lower box.
+  PictImg.Height(between > 0.0f ? between : Height());
+  LblSlider.Top(0.0f);
+  LblSlider.Left(0.0f);
+  LblSlider.Width(PictImg.Width());
+  LblSlider.Height(PictImg.Height());
+}
+
+void ControlVScrollBarDR::SizeThumbAcross() {
+  // Without a scale (a track or a thumb of length 0, as in a combo with no items yet) the
+  // cross size has nothing to follow; the thumb keeps it until a Resize with a real track.
+  if (m_scale == 0.0f) return;
+  ImgCurseur.Width(PictImg.Width() / m_scale);
+  if (ImgCurseur.Width() >= Width()) {
+    ImgCurseur.Stretch(true);
+    ImgCurseur.Left(0.0f);
+    ImgCurseur.Width(Width());
+  } else {
+    ImgCurseur.Stretch(false);
+    ImgCurseur.Left(PictImg.Width() / 2.0f - ImgCurseur.Width() / 2.0f);
+  }
+}
+
+void ControlVScrollBarDR::PaintFaces() {
+  Parts::FillRamp(m_drawingTool, PictImg, kRampAcross);
+  Parts::FillRamp(m_drawingTool, PictBas, kRampAcross);
+  Parts::FillRamp(m_drawingTool, PictHaut, kRampAcross);
+  Triangle(PictHaut, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
+  Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
+}
+
+float ControlVScrollBarDR::PointerOffset(PictureBox& track, float o, float p) const {
+  const float t = track.Height();
+  return (t - o) - (t - p);
+}
+
+int32_t ControlVScrollBarDR::MapOffset(float offset) const {
+  return Parts::MapOffset<int32_t>(offset, TrackLength(), ThumbLength(), m_min, m_max);
+}
+
+void ControlVScrollBarDR::Report(int32_t v) {
+  if (v == m_value) return;
+  m_value = v;
+  ImgCurseur.Refresh();
+  Change.Raise(m_value);
+}
+
+void ControlVScrollBarDR::PressTrackAt(int16_t button, float x, float y) {
+  int16_t shift = 0;
+  LblSlider_MouseDown(button, shift, x, y);
+}
+
+void ControlVScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float&, float& Y) {
+  const float half = ThumbLength() / 2.0f;
+  int32_t v = 0;
+  if (half < Y && Y < TrackLength() - half) {
+    const float offset = ImgCurseur.Top();
+    const bool onThumb = offset < Y && Y < offset + ThumbLength();
+    if (onThumb && Button != Parts::kCentreButton) {
+      m_anchor = PointerOffset(PictImg, offset, Y);
+      ImgCurseur.Top(Y - m_anchor);
+    } else {
+      ImgCurseur.Top(Y - half);
+      m_anchor = PointerOffset(PictImg, ImgCurseur.Top(), Y);
+    }
+    v = MapOffset(ImgCurseur.Top());
+  } else if (Y <= half) {
+    ImgCurseur.Top(0.0f);
+    v = m_min;
+  } else {
+    ImgCurseur.Top(TrackLength() - ThumbLength());
+    v = m_max;
+  }
+  Report(v);
+}
+
+void ControlVScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float&, float& Y) {
+  if (Button == button::kNone) {
+    if (m_dragging != Parts::kFalse) {
+      APi::ClipCursor(m_savedClip);
+      m_dragging = Parts::kFalse;
+    }
+    return;
+  }
+  // Other buttons, alone or together, neither continue nor end a drag.
+  if (Button != button::kLeft) return;
+  if (m_dragging == Parts::kFalse) BeginDrag(Y);
+  m_thumbMoved = Parts::kTrue;
+  const float offset = ImgCurseur.Top();
+  if (Y < offset - Parts::kDragWindow || Y > offset + ThumbLength() + Parts::kDragWindow) return;
+  ImgCurseur.Top(Y - m_anchor);
+  Report(MapOffset(Y - m_anchor));
+}
+
+void ControlVScrollBarDR::BeginDrag(float y) {
+  m_anchor = PointerOffset(PictImg, ImgCurseur.Top(), y);
+  m_dragging = Parts::kTrue;
+  ScreenPoint origin{0, 0};
+  APi::ClientToScreen(PictImg.hWnd(), origin);
+  const float travelEnd = TrackLength() - (ThumbLength() - m_anchor);
+  // Along the track the pointer may go exactly as far as the thumb can; the added pixel
+  // makes the far end reachable under the exclusive bottom edge. An anchor outside the
+  // thumb can make this rectangle empty or inverted: the desktop's ClipCursor normalises it.
+  m_dragClip.Left = origin.x;
+  m_dragClip.Top = ToInt32(double{m_anchor} / kTwipsPerPixel + origin.y);
+  m_dragClip.Right = ToInt32(double{PictImg.Width()} / kTwipsPerPixel + origin.x);
+  m_dragClip.Bottom = ToInt32(double{travelEnd} / kTwipsPerPixel + origin.y + 1);
+  APi::ClipCursor(m_dragClip);
+}
+
+void ControlVScrollBarDR::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {
+  m_decPressed = Parts::kTrue;
+  // A negative delay reaches the timer as it is; the host never ticks a timer whose interval
+  // is not positive, so the press steps once, as with 0.
+  Timer1.Interval(m_delayRep);
+  Timer1.Enabled(true);
+  Triangle(PictHaut, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowHeld);
+  StepThumb();
+}
+
+void ControlVScrollBarDR::PictHaut_MouseUp(int16_t&, int16_t&, float&, float&) {
+  m_decPressed = Parts::kFalse;
+  Timer1.Enabled(false);
+  Triangle(PictHaut, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
+}
+
+void ControlVScrollBarDR::PictBas_MouseDown(int16_t&, int16_t&, float&, float&) {
+  m_incPressed = Parts::kTrue;
+  Timer1.Interval(m_delayRep);
+  Timer1.Enabled(true);
+  Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowHeld);
+  StepThumb();
+}
+
+void ControlVScrollBarDR::PictBas_MouseUp(int16_t&, int16_t&, float&, float&) {
+  m_incPressed = Parts::kFalse;
+  Timer1.Enabled(false);
+  Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
+}
+
+void ControlVScrollBarDR::Timer1_Timer() {
+  Timer1.Interval(1);
+  StepThumb();
+}
+
+void ControlVScrollBarDR::StepThumb() {
+  if (m_thumbMoved != Parts::kFalse) {
+    m_stepPos = ImgCurseur.Top() + ThumbLength() / 2.0f;
+    m_thumbMoved = Parts::kFalse;
+  }
+  if (m_decPressed != Parts::kFalse) {
+    if (ThumbLength() / 2.0f <= m_stepPos) m_stepPos = m_stepPos - m_large;
+    PressTrackAt(Parts::kCentreButton, 0.0f, m_stepPos);
+    const float farBoundary = TrackLength() - ThumbLength() / 2.0f;
+    if (farBoundary <= m_stepPos) m_stepPos = farBoundary;
+  } else if (m_incPressed != Parts::kFalse) {
+    if (TrackLength() - ThumbLength() / 2.0f >= m_stepPos) m_stepPos = m_stepPos + m_large;
+    PressTrackAt(Parts::kCentreButton, 0.0f, m_stepPos);
+    const float startBoundary = ThumbLength() / 2.0f;
+    if (startBoundary >= m_stepPos) m_stepPos = startBoundary;
+  }
+}
+
+}  // namespace twipkit

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "drawing/DrawingTool.h"
+#include "host/CompositeControl.h"
+#include "host/Event.h"
+#include "host/Image.h"
+#include "host/IntervalTimer.h"
+#include "host/Label.h"
+#include "host/PictureBox.h"
+#include "host/ScreenTypes.h"
+
+namespace twipkit {
+
+// A vertical scroll bar with gradient faces: an up arrow box, a track with a thumb that
+// follows presses and drags (the cursor confined to the track while dragging), and a down
+// arrow box that steps while held, after a delay. The value runs from Min at the top to
+// Max at the bottom and is reported through Change whenever it changes.
+class ControlVScrollBarDR : public CompositeControl {
+ public:
+  explicit ControlVScrollBarDR(std::string name);
+
+  // Draws an arrow of Width x Height twips centred on Img, in palette colour Couleur: "<"
+  // points up, ">" down; any other text only sets Img's foreground colour.
+  void Triangle(PictureBox& Img, const float& Width, const float& Height, const std::string& Fleche,
+                const int16_t& Couleur);
+  // The value, saturated to 16 bits.
+  int16_t Value() const;
+  // Presses the track where vNewValue lies by the scale of the last Resize; the value that
+  // results is the one the thumb's new place maps to.
+  void Value(int16_t vNewValue);
+  // Milliseconds a held arrow box waits before it repeats.
+  void DelayRep(int16_t vNewValue);
+  void Max(float vNewValue);
+  float Max() const;
+  void Min(float vNewValue);
+  float Min() const;
+  // Twips along the track that one step of an arrow box moves.
+  void Large(float vNewValue);
+
+  // Raised with the bar's own value; a handler that assigns to it changes the value.
+  Event<int32_t&> Change;
+
+ protected:
+  void Initialize() override;
+  void Resize() override;
+
+ private:
+  void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictHaut_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictHaut_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictBas_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictBas_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void Timer1_Timer();
+
+  void StepThumb();
+  float PointerOffset(PictureBox& track, float o, float p) const;
+
+  void ConnectHandlers();
+  void PressTrackAt(int16_t button, float x, float y);
+  void BeginDrag(float y);
+  void Report(int32_t v);
+  int32_t MapOffset(float offset) const;
+  float TrackLength() const { return PictImg.Height(); }
+  float ThumbLength() const { return ImgCurseur.Height(); }
+
+  void AdoptContainedPicture();
+  void PlaceArrowBoxes();
+  void PlaceTrack();
+  void SizeThumbAcross();
+  void PaintFaces();
+
+  PictureBox& PictImg;
+  Label& LblSlider;
+  Image& ImgCurseur;
+  PictureBox& PictHaut;
+  PictureBox& PictBas;
+  IntervalTimer& Timer1;
+
+  std::unique_ptr<DrawingTool> m_drawingTool;
+  ScreenRect m_savedClip;
+  ScreenRect m_dragClip;
+  float m_scale = 0.0f;
+  float m_trackLength = 0.0f;
+  float m_thumbLength = 0.0f;
+  int16_t m_dragging = 0;
+  float m_anchor = 0.0f;
+  float m_stepPos = 0.0f;
+  int32_t m_max = 0;
+  int16_t m_min = 0;
+  int16_t m_decPressed = 0;
+  int16_t m_incPressed = 0;
+  float m_large = 0.0f;
+  int32_t m_value = 0;
+  int16_t m_delayRep = 0;
+  int16_t m_thumbMoved = 0;
+};
+
+}  // namespace twipkit
