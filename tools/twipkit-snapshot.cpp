@@ -1,0 +1,62 @@
+// Builds the demonstration window on the headless platform, replays pointer actions and
+// writes the window as a PNG file.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "host/Font.h"
+#include "host/Picture.h"
+#include "host/headless/HeadlessHost.h"
+#include "tools/snapshot/SnapshotScript.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: twipkit-snapshot OUTPUT.png [ACTION...]\n"
+    "\n"
+    "Opens the demonstration window without a display, runs its Load, replays the\n"
+    "pointer actions in order and writes the window to OUTPUT.png.\n"
+    "\n"
+    "Actions (X, Y in pixels from the window's client area; BUTTON left, right or middle,\n"
+    "left when left out):\n"
+    "  press:X,Y[,BUTTON]    move there and press the button\n"
+    "  move:X,Y              move there with the buttons as they are\n"
+    "  release:X,Y[,BUTTON]  move there and release the button\n"
+    "  wait:MS               let MS milliseconds of timers run (at most 60000)\n"
+    "\n"
+    "Example: twipkit-snapshot held.png press:546,290 wait:300\n";
+
+int Fail(const std::string& message, int status) {
+  std::cerr << "twipkit-snapshot: " << message << "\n";
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args.empty() || args[0].empty() || args[0][0] == '-') {
+    return Fail("needs an output file (see --help)", 2);
+  }
+  try {
+    const auto script =
+        twipkit::SnapshotScript::Parse(std::vector<std::string>(args.begin() + 1, args.end()));
+    twipkit::HeadlessHost env;
+    twipkit::Form1& window = env.Open<twipkit::Form1>();
+    script.Replay(env, window);
+    env.Snapshot(window, args[0]);
+  } catch (const twipkit::ScriptError& error) {
+    return Fail(std::string(error.what()) + " (see --help)", 2);
+  } catch (const twipkit::PictureError& error) {
+    return Fail(error.what(), 1);
+  } catch (const twipkit::FontError& error) {
+    return Fail(error.what(), 1);
+  }
+  return 0;
+}
