@@ -222,8 +222,8 @@ void LetAlphaChannelDecide(std::span<uint8_t> image, const IconBitmapLayout& lay
             image.begin() + static_cast<std::ptrdiff_t>(layout.end), uint8_t{0xFF});
 }
 
-// The decoder picks the image with the most colours, not the largest, so it is handed an
-// icon holding only the chosen image.
+// The decoder picks by the directory's colour count, the first among equals, never by
+// size, so it is handed an icon holding only the chosen image.
 std::vector<uint8_t> SingleImageIcon(const IconEntry& chosen, const IconBitmapLayout& layout) {
   constexpr size_t kEntrySizeField = 8;
   constexpr size_t kImageOffset = kIconHeaderBytes + kIconEntryBytes;
