@@ -1,0 +1,512 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assets/Assets.h"
+#include "host/IntervalTimer.h"
+#include "host/Label.h"
+#include "host/Picture.h"
+#include "scrollbars/dr/ControlVScrollBarDR.h"
+#include "support/DrScrollBarHarness.h"
+
+namespace twipkit {
+namespace {
+
+using drtest::Box;
+using drtest::DrBarHarness;
+using drtest::ExpectGeometry;
+using drtest::Vertical;
+
+constexpr float kLarge = 172.67442f;  // the demonstration window's step
+
+class ControlVScrollBarDRTest : public ::testing::Test, public DrBarHarness<Vertical> {
+ protected:
+  // Min 0, Max 258 on the demonstration bar, as the demonstration window writes them.
+  void ConfigureDemo() { Configure(258, 0, kLarge, 100); }
+};
+
+TEST_F(ControlVScrollBarDRTest, ResizeLaysOutBoxesTrackAndThumb) {
+  struct Case {
+    float width, height;
+    Box haut, bas, track, thumb;
+    bool stretched;
+  };
+  const Case cases[] = {
+      // The demonstration bar: the thumb's computed width 58.7 stays below the bar's, so it
+      // keeps its 480 x 480 picture, centred across at -22.5.
+      {435,
+       4455,
+       {0, 0, 435, 435},
+       {0, 4020, 435, 435},
+       {0, 450, 435, 3555},
+       {-22.5f, 0, 480, 480},
+       false},
+      // Narrower than the thumb: it overhangs the track on both sides.
+      {300,
+       3000,
+       {0, 0, 300, 435},
+       {0, 2565, 300, 435},
+       {0, 450, 300, 2100},
+       {-90, 0, 480, 480},
+       false},
+      // Track exactly as long as the thumb: the thumb fills the bar's width, stretched.
+      {435, 1380, {0, 0, 435, 435}, {0, 945, 435, 435}, {0, 450, 435, 480}, {0, 0, 435, 480}, true},
+      // Too short for both boxes: the track is as long as the bar and runs under the lower box.
+      {435,
+       600,
+       {0, 0, 435, 435},
+       {0, 165, 435, 435},
+       {0, 450, 435, 600},
+       {-22.5f, 0, 480, 480},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    Vertical::Place(bar(), drtest::kBarLeft, drtest::kBarTop, c.height, c.width);
+    ExpectGeometry(Surface("PictHaut"), c.haut);
+    ExpectGeometry(Surface("PictBas"), c.bas);
+    ExpectGeometry(Surface("PictImg"), c.track);
+    ExpectGeometry(*bar().Find("LblSlider"), {0, 0, c.track.width, c.track.height});
+    ExpectGeometry(Thumb(), c.thumb);
+    EXPECT_EQ(Thumb().Stretch(), c.stretched);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, ChildrenFollowTheDesign) {
+  std::vector<std::string> names;
+  for (const auto& child : bar().Children()) names.push_back(child->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"PictImg", "PictHaut", "PictBas", "Timer1"}));
+  // The thumb lies in front of the label that catches the pointer.
+  const auto inTrack = Surface("PictImg").PaintOrder();
+  ASSERT_EQ(inTrack.size(), 2u);
+  EXPECT_EQ(inTrack[0]->Name(), "LblSlider");
+  EXPECT_EQ(inTrack[1]->Name(), "ImgCurseur");
+  EXPECT_TRUE(bar().FindAs<Label>("LblSlider")->Transparent());
+  EXPECT_EQ(bar().BackColor(), SystemColour(system_colour::kHighlight));
+  EXPECT_EQ(Surface("PictImg").BackColor(), RGB(192, 192, 255));
+  for (const char* name : {"PictImg", "PictHaut", "PictBas"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Surface(name).AutoRedraw());
+    EXPECT_EQ(Surface(name).Border(), BorderStyle::kNone);
+  }
+  // The arrow boxes' foreground is the arrow's colour once Resize has drawn them.
+  EXPECT_EQ(Surface("PictImg").ForeColor(), SystemColour(system_colour::kWindowText));
+  EXPECT_EQ(Surface("PictHaut").ForeColor(), QBColor(0));
+  EXPECT_EQ(Surface("PictBas").BackColor(), SystemColour(system_colour::kWindow));
+  const auto* timer = bar().FindAs<IntervalTimer>("Timer1");
+  EXPECT_TRUE(timer->Enabled());
+  EXPECT_EQ(timer->Interval(), 0);
+}
+
+TEST_F(ControlVScrollBarDRTest, ValueWritePressesWhereTheScaleOfTheLastResizePutsIt) {
+  struct Case {
+    float height, width;
+    int16_t written;
+    float thumbTop;
+    int32_t value;
+  };
+  const Case cases[] = {
+      // m_scale 3555 / 480 = 7.40625: p = 980.625, thumb centred at 740.625, 62.14 -> 62.
+      {4455, 435, 100, 740.625f, 62},
+      // m_scale 2100 / 480 = 4.375: p = 677.5, thumb at 437.5, 437.5 * 258 / 1620 = 69.7.
+      {3000, 300, 100, 437.5f, 70},
+      // p = 240 lies in the start zone: the thumb goes to 0 and the value to Min.
+      {4455, 435, 0, 0.0f, 0},
+      // Far beyond the end: the thumb goes to T - L and the value to Max.
+      {4455, 435, 1000, 3075.0f, 258},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.height << " write " << c.written);
+    SizeBar(c.height, c.width);
+    ConfigureDemo();  // the thumb starts at 0
+    bar().Value(c.written);
+    EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbTop);
+    EXPECT_EQ(bar().Value(), c.value);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, ChangeIsRaisedOnlyWhenTheValueChanges) {
+  ConfigureDemo();
+  bar().Value(100);
+  // The second write lands on the thumb the first one centred: it stays, and so does 62.
+  bar().Value(100);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 740.625f);
+  EXPECT_EQ(changes(), (std::vector<int32_t>{62}));
+
+  // With both bounds 0 every press maps to 0, the value it already has.
+  Configure(0, 0, kLarge, 100);
+  PressTrack(2000);
+  env.Release(button::kLeft);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 1760.0f);
+  EXPECT_TRUE(changes().empty());
+}
+
+TEST_F(ControlVScrollBarDRTest, HandlerAssignmentBecomesTheValue) {
+  ConfigureDemo();
+  bar().Change.Connect([](int32_t& value) { value = 7; });
+  bar().Value(100);
+  EXPECT_EQ(changes(), (std::vector<int32_t>{62}));
+  EXPECT_EQ(bar().Value(), 7);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 740.625f);
+}
+
+TEST_F(ControlVScrollBarDRTest, InvertedBoundsGiveMinOrMaxOnly) {
+  Configure(5, 10, kLarge, 100);
+  struct Case {
+    int16_t written;
+    int32_t value;
+  };
+  // The span is negative: the middle never maps above Min (10), the far end gives Max (5).
+  const Case cases[] = {{100, 10}, {1000, 5}, {250, 10}, {0, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    bar().Value(c.written);
+    EXPECT_EQ(bar().Value(), c.value);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, WriteOnTheThumbAfterAResizeKeepsItButRemapsTheValue) {
+  ConfigureDemo();
+  bar().Value(100);
+  SizeBar(4470);  // T 3570, m_scale 7.4375; the thumb returns to 0, the value stays 62
+  EXPECT_FLOAT_EQ(ThumbOffset(), 0.0f);
+  EXPECT_EQ(bar().Value(), 62);
+  // p = 20 * 7.4375 + 240 = 388.75 lies on the thumb: it stays, and offset 0 maps to 0.
+  bar().Value(20);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 0.0f);
+  EXPECT_EQ(changes(), (std::vector<int32_t>{62, 0}));
+}
+
+TEST_F(ControlVScrollBarDRTest, AnyButtonPressBesideTheThumbCentresIt) {
+  for (const int16_t pressed : {button::kLeft, button::kRight, button::kMiddle}) {
+    SCOPED_TRACE(pressed);
+    ConfigureDemo();
+    PressTrack(1000, pressed);
+    EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
+    EXPECT_EQ(bar().Value(), 64);  // 760 * 258 / 3075 = 63.8
+    env.Release(pressed);
+    bar().Value(0);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, MovesWithOtherButtonsNeitherDragNorConfine) {
+  ConfigureDemo();
+  PressTrack(1000, button::kRight);
+  env.MoveBy(0, 10);
+  env.Press(button::kLeft);  // lands on the thumb it centred, which stays
+  env.MoveBy(0, 10);         // left and right held together: code 3
+  EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
+  EXPECT_EQ(Clip(), Desktop());
+}
+
+TEST_F(ControlVScrollBarDRTest, PressOverTheThumbImageDoesNothing) {
+  ConfigureDemo();
+  bar().Value(100);  // thumb 740.625 .. 1220.625
+  changes().clear();
+  PressTrack(1000);
+  env.MoveBy(0, 3);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 740.625f);
+  EXPECT_TRUE(changes().empty());
+  EXPECT_EQ(Clip(), Desktop());
+}
+
+TEST_F(ControlVScrollBarDRTest, DragConfinesTheCursorToTheThumbsTravel) {
+  ConfigureDemo();
+  PressTrack(1000);
+  EXPECT_EQ(Clip(), Desktop());  // a press alone does not confine
+  AimAtTrack(1000);
+  // Anchor 240; the track's client origin is at screen (100, 200).
+  EXPECT_EQ(Clip(), (ScreenRect{100, 216, 129, 422}));
+}
+
+// Drags in steps short enough for the thumb to follow, to the thumb offset wanted.
+void DragThumbTo(ControlVScrollBarDRTest& t, float offset) {
+  const float anchor = 240.0f;
+  float at = t.ThumbOffset() + anchor;
+  const float target = offset + anchor;
+  while (at != target) {
+    at = at < target ? std::min(at + 300.0f, target) : std::max(at - 300.0f, target);
+    t.AimAtTrack(at);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, DragMapsTheThumbOffsetToTheValue) {
+  ConfigureDemo();
+  PressTrack(1000);
+  AimAtTrack(1000);
+  struct Case {
+    float offset;
+    int32_t value;
+  };
+  const Case cases[] = {{3075, 258}, {12, 1}, {1500, 126}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    DragThumbTo(*this, c.offset);
+    EXPECT_FLOAT_EQ(ThumbOffset(), c.offset);
+    EXPECT_EQ(bar().Value(), c.value);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, DragByLessThanAValueStepRaisesNoChange) {
+  ConfigureDemo();
+  PressTrack(1000);
+  changes().clear();
+  AimAtTrack(1000);
+  AimAtTrack(1005);  // offset 765: 64.2 still rounds to 64
+  EXPECT_FLOAT_EQ(ThumbOffset(), 765.0f);
+  EXPECT_TRUE(changes().empty());
+}
+
+TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
+  ConfigureDemo();
+  PressTrack(1000);  // thumb 760 .. 1240
+  AimAtTrack(1341);  // 101 twips past its end
+  EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
+  // The move still started the drag, with the anchor 581 taken outside the thumb.
+  EXPECT_EQ(Clip(), (ScreenRect{100, 239, 129, 445}));
+  // With that anchor the thumb would sit at 775: still beyond the window, it stays.
+  AimAtTrack(1356);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
+  // Back within 100 twips of the thumb's end it follows, kept at the anchor's distance.
+  AimAtTrack(1300);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 719.0f);
+  env.Release(button::kLeft);
+  // The drag marked the thumb moved: the next step starts from the thumb's centre, 959.
+  ClickBox("PictBas");
+  EXPECT_FLOAT_EQ(ThumbOffset(), 959.0f + kLarge - 240.0f);
+}
+
+TEST_F(ControlVScrollBarDRTest, DragEndsOnlyOnAButtonlessMoveOverTheTrack) {
+  ConfigureDemo();
+  PressTrack(1000);
+  AimAtTrack(1000);
+  AimAtTrack(1100);  // thumb 860 .. 1340
+  const ScreenRect dragClip = Clip();
+  ASSERT_NE(dragClip, Desktop());
+  env.Release(button::kLeft);
+  // Buttonless moves over the thumb image reach the image, not the track.
+  env.MoveBy(0, 5);
+  AimAtTrack(900);
+  EXPECT_EQ(Clip(), dragClip);
+  // Along the track off the thumb, the first buttonless move frees the cursor.
+  AimAtTrack(300);
+  EXPECT_EQ(Clip(), Desktop());
+  EXPECT_FLOAT_EQ(ThumbOffset(), 860.0f);
+}
+
+TEST(ControlVScrollBarDRClipTest, DragEndRestoresTheRectangleSavedAtInitialize) {
+  HeadlessHost env(drtest::kScreenWidth, drtest::kScreenHeight);
+  // A bar created while the cursor is held in some rectangle saves that one.
+  const ScreenRect held{50, 60, 700, 710};
+  env.Platform().ClipCursor(held);
+  auto& window = env.Open<drtest::DrBarWindow<Vertical>>(4455.0f, 435.0f);
+  const ScreenRect desktop = env.Platform().Desktop();
+  env.Platform().ClipCursor(desktop);
+  window.bar.Max(258);
+  float x = 0.0f;
+  float y = 0.0f;
+  window.bar.Find("PictImg")->ClientOriginInWindow(x, y);
+  env.MoveToTwips(window, x + 200, y + 2000);
+  env.Press(button::kLeft);
+  env.MoveToTwips(window, x + 200, y + 2000);
+  EXPECT_NE(env.Platform().Clip(), desktop);
+  env.Release(button::kLeft);
+  env.MoveToTwips(window, x + 200, y + 300);
+  EXPECT_EQ(env.Platform().Clip(), held);
+}
+
+TEST_F(ControlVScrollBarDRTest, ArrowBoxStepsMoveAPositionAlongTheTrack) {
+  ConfigureDemo();
+  struct Step {
+    const char* box;
+    float thumbTop;
+    int32_t value;
+  };
+  // 172.67 lies in the start zone, so the first step leaves the thumb at 0 and raises the
+  // position to 240; from there each step moves it by Large and centres the thumb on it.
+  // Going back down, the position lands one float step past 240 and so centres the thumb a
+  // hair below 0; the next decrement passes the boundary and presses the start end zone.
+  const Step steps[] = {
+      {"PictBas", 0.0f, 0},         {"PictBas", 172.67444f, 14}, {"PictBas", 345.34888f, 29},
+      {"PictHaut", 172.67444f, 14}, {"PictHaut", 0.0f, 0},       {"PictHaut", 0.0f, 0},
+      {"PictBas", 0.0f, 0},         {"PictBas", 172.67444f, 14},
+  };
+  for (const Step& s : steps) {
+    ClickBox(s.box);
+    EXPECT_NEAR(ThumbOffset(), s.thumbTop, 1e-3f) << s.box;
+    EXPECT_EQ(bar().Value(), s.value) << s.box;
+  }
+  EXPECT_EQ(changes(), (std::vector<int32_t>{14, 29, 14, 0, 14}));
+}
+
+TEST_F(ControlVScrollBarDRTest, DecrementOnAShrunkenTrackRestartsFromItsFarBoundary) {
+  ConfigureDemo();
+  AimAt(Surface("PictBas"));
+  env.Press(button::kLeft);
+  env.Advance(300);  // position 3348.14, past the end
+  env.Release(button::kLeft);
+  ClickBox("PictHaut");  // position 3175.47
+  SizeBar(3000);         // T 2100: the far boundary is now 1860
+  ClickBox("PictHaut");  // 3002.79 presses the far end, then the position drops to 1860
+  EXPECT_FLOAT_EQ(ThumbOffset(), 1620.0f);
+  ClickBox("PictHaut");
+  EXPECT_FLOAT_EQ(ThumbOffset(), 1860.0f - kLarge - 240.0f);
+}
+
+TEST_F(ControlVScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
+  ConfigureDemo();
+  ClickBox("PictBas");  // position 240
+  std::vector<int64_t> times;
+  std::vector<int32_t> intervals;
+  const auto* timer = bar().FindAs<IntervalTimer>("Timer1");
+  bar().Change.Connect([&](int32_t&) {
+    times.push_back(NowMs());
+    intervals.push_back(timer->Interval());
+  });
+  const int64_t pressed = NowMs();
+  AimAt(Surface("PictBas"));
+  env.Press(button::kLeft);
+  env.Advance(300);
+  env.Release(button::kLeft);
+  env.Advance(300);
+  // 18 steps reach the end (position 3348 >= 3315); later ticks change nothing.
+  std::vector<int64_t> expectedTimes{pressed};
+  for (int64_t tick = 100; tick <= 116; ++tick) expectedTimes.push_back(pressed + tick);
+  EXPECT_EQ(times, expectedTimes);
+  EXPECT_EQ(changes().front(), 14);
+  EXPECT_EQ(changes().back(), 258);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 3075.0f);
+  // The tick shortens the interval before it steps.
+  EXPECT_EQ(intervals.front(), 100);
+  EXPECT_EQ(intervals[1], 1);
+}
+
+TEST_F(ControlVScrollBarDRTest, NextStepStartsFromTheThumbOnlyAfterADrag) {
+  struct Case {
+    bool drag;
+    float thumbTop;
+  };
+  // After a drag the step re-reads the thumb's centre (2000); after a plain press it
+  // continues from the last stepping position (240) and the thumb jumps back.
+  // The stepping position carries over from one case to the next; the plain press goes first.
+  const Case cases[] = {{false, kLarge}, {true, 2000.0f + kLarge - 240.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drag);
+    ConfigureDemo();
+    ClickBox("PictBas");
+    PressTrack(2000);
+    if (c.drag) AimAtTrack(2000);
+    env.Release(button::kLeft);
+    AimAtTrack(200);  // off the thumb: ends the drag, if any
+    ClickBox("PictBas");
+    EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbTop);
+    bar().Value(0);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, GradientsRunFromLightAtTheLeftToDarkAtTheRight) {
+  for (const char* name : {"PictImg", "PictHaut", "PictBas"}) {
+    SCOPED_TRACE(name);
+    const int32_t row = name == std::string("PictImg") ? 150 : 2;  // clear of thumb and arrow
+    std::vector<Colour> ramp;
+    for (int32_t column = 0; column < 29; ++column) {
+      ramp.push_back(PixelAt(Surface(name), column, row));
+    }
+    drtest::ExpectRamp(ramp);
+  }
+  // The bar's own background shows in the gap between the upper box and the track.
+  EXPECT_EQ(PixelAt(bar(), 10, 29), ResolveColour(SystemColour(system_colour::kHighlight)));
+}
+
+TEST_F(ControlVScrollBarDRTest, ArrowFaceIsGreenWhileItsBoxIsHeld) {
+  const Colour black = RGB(0, 0, 0);
+  const Colour green = RGB(0, 255, 0);
+  // Pressing the upper box at the start cannot move the thumb; the face turns green anyway.
+  for (const char* name : {"PictHaut", "PictBas"}) {
+    SCOPED_TRACE(name);
+    PictureBox& box = Surface(name);
+    EXPECT_EQ(PixelAt(box, 14, 15), black);
+    AimAt(box);
+    env.Press(button::kLeft);
+    EXPECT_EQ(PixelAt(box, 14, 15), green);
+    EXPECT_EQ(PixelAt(box, 14, 11), green);  // near the apex of "<", the base of ">"
+    env.Release(button::kLeft);
+    EXPECT_EQ(PixelAt(box, 14, 15), black);
+  }
+}
+
+TEST_F(ControlVScrollBarDRTest, TriangleFansPointUpOrDownAndOtherTextsDrawNothing) {
+  PictureBox& box = Surface("PictHaut");
+  struct Case {
+    std::string fleche;
+    float height;
+    bool draws;
+  };
+  const Case cases[] = {{"^", 150, false}, {"", 150, false}, {"<<", 150, false},
+                        {"<", -1, false},  {"<", 0, true},   {">", 150, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fleche + " " + std::to_string(c.height));
+    bar().Triangle(box, 150, 150, "<", 0);
+    const PixelBuffer before = box.Image();
+    bar().Triangle(box, 150, c.height, c.fleche, 12);
+    EXPECT_EQ(box.ForeColor(), QBColor(12));
+    int32_t red = 0;
+    for (const uint32_t pixel : box.Image().Pixels()) red += PixelToColour(pixel) == RGB(255, 0, 0);
+    EXPECT_EQ(red > 0, c.draws);
+    if (!c.draws) {
+      EXPECT_EQ(box.Image().Pixels(), before.Pixels());
+    }
+  }
+  // Height 0 is a single line from the apex (14, 14) towards the base's start (10, 14),
+  // which a line leaves out.
+  bar().Triangle(box, 150, 150, "<", 0);
+  bar().Triangle(box, 150, 0, "<", 12);
+  for (int32_t x = 11; x <= 14; ++x) {
+    EXPECT_EQ(PixelToColour(box.Image().Pixel(x, 14)), RGB(255, 0, 0)) << x;
+  }
+  EXPECT_NE(PixelToColour(box.Image().Pixel(10, 14)), RGB(255, 0, 0));
+  // ">" has its apex at the bottom centre (14, 20), alone on its row, and its base on top.
+  bar().Triangle(box, 150, 150, ">", 12);
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(14, 20)), RGB(255, 0, 0));
+  EXPECT_NE(PixelToColour(box.Image().Pixel(12, 20)), RGB(255, 0, 0));
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(11, 11)), RGB(255, 0, 0));
+}
+
+// A bar holding images placed by its owner: the last whose name begins with "Image" and
+// that has a picture gives the thumb its picture.
+class ContainedImagesWindow : public Window {
+ public:
+  ContainedImagesWindow() : Window("Contained") {
+    Move(0, 0, 9000, 6000);
+    bar = &Add<ControlVScrollBarDR>("Bar");
+    Contain("Image1", assets::GripIcon());
+    imageB = &Contain("ImageB", assets::PlainHorizontalThumbIcon());
+    Contain("image2", assets::FaceBitmap());
+    bar->AddContained<Label>("ImageLabel");
+    bar->AddContained<Image>("ImageEmpty");
+    bar->Move(600, 120, 435, 4455);
+  }
+  Image& Contain(const char* name, std::span<const uint8_t> bytes) {
+    Image& image = bar->AddContained<Image>(name);
+    image.Picture(Picture::FromBytes(bytes));
+    image.Visible(false);
+    return image;
+  }
+  ControlVScrollBarDR* bar;
+  Image* imageB;
+};
+
+TEST_F(ControlVScrollBarDRTest, ThumbTakesThePictureOfTheLastContainedImage) {
+  auto& owner = env.Open<ContainedImagesWindow>();
+  const Image& thumb = *owner.bar->FindAs<Image>("ImgCurseur");
+  EXPECT_EQ(thumb.Picture(), owner.imageB->Picture());
+  // Unstretched, the thumb takes the adopted picture's natural size.
+  EXPECT_FLOAT_EQ(thumb.Height(), static_cast<float>(owner.imageB->Picture().Height()) * 15.0f);
+}
+
+}  // namespace
+}  // namespace twipkit
