@@ -1,6 +1,7 @@
 #include "host/PixelBuffer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace twipkit {
@@ -10,6 +11,7 @@ namespace {
 constexpr int32_t kMaxExtent = 1 << 14;
 constexpr int32_t kCoordinateLimit = 1 << 16;
 constexpr int64_t kMaxPixels = int64_t{1} << 24;
+constexpr int32_t kLineMargin = 1024;
 
 int32_t ClampExtent(int32_t v) { return std::clamp(v, 0, kMaxExtent); }
 int32_t ClampCoordinate(int32_t v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
@@ -85,10 +87,11 @@ void PixelBuffer::FillRect(PixelRect rect, uint32_t pixel) {
 }
 
 void PixelBuffer::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t pixel) {
-  x1 = ClampCoordinate(x1);
-  y1 = ClampCoordinate(y1);
-  x2 = ClampCoordinate(x2);
-  y2 = ClampCoordinate(y2);
+  // A line reaching far outside is first cut to the buffer, so no walk is longer than the
+  // buffer is wide or high; lines near the buffer are walked as given, pixel for pixel.
+  if (!NearBuffer(x1, y1) || !NearBuffer(x2, y2)) {
+    if (!ClipToBuffer(x1, y1, x2, y2)) return;
+  }
   const int32_t dx = std::abs(x2 - x1);
   const int32_t dy = -std::abs(y2 - y1);
   const int32_t stepX = x1 < x2 ? 1 : -1;
@@ -108,6 +111,43 @@ void PixelBuffer::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint3
       y += stepY;
     }
   }
+}
+
+bool PixelBuffer::NearBuffer(int32_t x, int32_t y) const {
+  return x >= -kLineMargin && y >= -kLineMargin && x <= width_ + kLineMargin &&
+         y <= height_ + kLineMargin;
+}
+
+bool PixelBuffer::ClipToBuffer(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const {
+  // Liang-Barsky against the buffer grown by one pixel on every side.
+  const double dx = static_cast<double>(x2) - x1;
+  const double dy = static_cast<double>(y2) - y1;
+  double enter = 0.0;
+  double leave = 1.0;
+  const double edges[4][2] = {{-dx, static_cast<double>(x1) + 1.0},
+                              {dx, static_cast<double>(width_) - x1},
+                              {-dy, static_cast<double>(y1) + 1.0},
+                              {dy, static_cast<double>(height_) - y1}};
+  for (const auto& [p, q] : edges) {
+    if (p == 0.0) {
+      if (q < 0.0) return false;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0.0) {
+      enter = std::max(enter, t);
+    } else {
+      leave = std::min(leave, t);
+    }
+  }
+  if (enter > leave) return false;
+  const double ox = x1;
+  const double oy = y1;
+  x1 = static_cast<int32_t>(std::lround(ox + enter * dx));
+  y1 = static_cast<int32_t>(std::lround(oy + enter * dy));
+  x2 = static_cast<int32_t>(std::lround(ox + leave * dx));
+  y2 = static_cast<int32_t>(std::lround(oy + leave * dy));
+  return true;
 }
 
 void PixelBuffer::Blit(int32_t dx, int32_t dy, int32_t width, int32_t height,

@@ -57,6 +57,8 @@ class PixelBuffer {
   PixelRect Bounds() const { return {0, 0, width_, height_}; }
 
  private:
+  bool NearBuffer(int32_t x, int32_t y) const;
+  bool ClipToBuffer(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
   bool Contains(int32_t x, int32_t y) const {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
   }

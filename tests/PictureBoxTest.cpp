@@ -106,7 +106,10 @@ TEST_F(PictureBoxTest, BackColorClearsToItAndThePictureStaysUnderneath) {
 }
 
 TEST_F(PictureBoxTest, ExtremeCoordinatesAreClippedNotFatal) {
-  box.Line(-1e30f, -1e30f, 1e30f, 1e30f);
+  // A line from far outside to far outside still crosses the surface where it should.
+  box.Line(-1e30f, -1e30f, 1e30f, 1e30f, RGB(255, 0, 0));
+  EXPECT_EQ(ImagePixel(5, 5), RGB(255, 0, 0));
+  EXPECT_EQ(ImagePixel(6, 5), RGB(255, 255, 255));
   box.Line(std::nanf(""), 0, 10, 10, std::nullopt, LineShape::kFilledBox);
   box.Move(0, 0, -100, 1e9f);
   env.Render(window);
