@@ -1,0 +1,285 @@
+#include "host/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/Host.h"
+#include "host/Numeric.h"
+#include "host/Window.h"
+#include "host/sdl/SdlInput.h"
+#include "host/sdl/X11ErrorFilter.h"
+
+namespace twipkit {
+namespace {
+
+PixelRect ToPixelRect(const ScreenRect& rect) {
+  return {rect.Left, rect.Top, rect.Right, rect.Bottom};
+}
+
+ScreenRect ToScreenRect(const PixelRect& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+// SDL waits in whole milliseconds; rounding up never wakes before a timer is due.
+int WaitMillis(int64_t micros) {
+  const int64_t millis = micros / 1000 + (micros % 1000 != 0 ? 1 : 0);
+  return static_cast<int>(std::min<int64_t>(millis, INT_MAX));
+}
+
+float PixelsToTwips(Sint32 pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+
+int16_t ModifierShift() { return sdl_input::ShiftFromSdl(static_cast<Uint16>(SDL_GetModState())); }
+
+// Moves the pointer onto the nearest pixel of rect, as a new confinement does.
+void HoldPointerInside(const ScreenRect& rect) {
+  int x = 0;
+  int y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  const int heldX = std::clamp(x, rect.Left, rect.Right - 1);
+  const int heldY = std::clamp(y, rect.Top, rect.Bottom - 1);
+  if (heldX != x || heldY != y) SDL_WarpMouseGlobal(heldX, heldY);
+}
+
+// Without a runtime directory no Wayland compositor can be found, and the Wayland client
+// library would say so on stderr; SDL is then not asked to look for one.
+void SkipUnreachableWayland() {
+  if (std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+}
+
+// SDL's drivers that draw into memory only.
+bool ShowsWindows(const char* driverName) {
+  return driverName != nullptr && std::strcmp(driverName, "offscreen") != 0 &&
+         std::strcmp(driverName, "dummy") != 0;
+}
+
+}  // namespace
+
+bool SdlPlatform::OpenDisplay() {
+  x11_error_filter::TolerateMessagesToDestroyedWindows();
+  SkipUnreachableWayland();
+  return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
+}
+
+SdlPlatform::SdlPlatform() {
+  // Software frames through the window surface: no GL stack is loaded for them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_StartTextInput();
+}
+
+SdlPlatform::~SdlPlatform() {
+  ReleaseConfinement();
+  views_.clear();
+  SDL_StopTextInput();
+}
+
+int64_t SdlPlatform::NowMicros() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               start_)
+      .count();
+}
+
+void SdlPlatform::OpenWindow(Window& window) {
+  if (ViewOf(window) == nullptr) views_.push_back(std::make_unique<SdlWindowView>(window));
+}
+
+void SdlPlatform::CloseWindow(Window& window) {
+  SdlWindowView* view = ViewOf(window);
+  if (view == nullptr) return;
+  if (confinement_ && confinement_->window == view->Get()) ReleaseConfinement();
+  std::erase_if(views_, [view](const auto& held) { return held.get() == view; });
+}
+
+ScreenPoint SdlPlatform::WindowClientOrigin(const Window& window) const {
+  const SdlWindowView* view = ViewOf(window);
+  return view != nullptr ? view->ClientOrigin() : ScreenPoint{};
+}
+
+void SdlPlatform::Present(Window& window) {
+  if (SdlWindowView* view = ViewOf(window)) view->Present();
+}
+
+void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
+  // A window SDL could not create can never be closed by its user: close it here.
+  for (const auto& view : views_) {
+    if (view->Get() == nullptr) {
+      host.Close(view->Owner());
+      return;
+    }
+  }
+  SDL_Event event;
+  bool pending = timeoutMicros > 0 ? SDL_WaitEventTimeout(&event, WaitMillis(timeoutMicros)) == 1
+                                   : SDL_PollEvent(&event) == 1;
+  for (; pending; pending = SDL_PollEvent(&event) == 1) HandleEvent(host, event);
+}
+
+void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      CloseAll(host);
+      return;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(host, event.window);
+      return;
+    case SDL_TEXTINPUT:
+      host.Focus().TextInput(event.text.text);
+      return;
+    default:
+      break;
+  }
+  const SdlWindowView* view = nullptr;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      view = ViewWithId(event.button.windowID);
+      const int16_t button = sdl_input::ButtonFromSdl(event.button.button);
+      if (view == nullptr || button == button::kNone) return;
+      auto deliver = event.type == SDL_MOUSEBUTTONDOWN ? &PointerDispatcher::Press
+                                                       : &PointerDispatcher::Release;
+      (host.Pointer().*deliver)(view->Owner(), PixelsToTwips(event.button.x),
+                                PixelsToTwips(event.button.y), button, ModifierShift());
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      view = ViewWithId(event.motion.windowID);
+      if (view == nullptr) return;
+      host.Pointer().Move(view->Owner(), PixelsToTwips(event.motion.x),
+                          PixelsToTwips(event.motion.y),
+                          sdl_input::ButtonsFromSdlMask(event.motion.state), ModifierShift());
+      return;
+    case SDL_KEYDOWN: {
+      view = ViewWithId(event.key.windowID);
+      const int16_t shift = sdl_input::ShiftFromSdl(event.key.keysym.mod);
+      const Key key = sdl_input::KeyFromSdl(event.key.keysym.sym, shift);
+      if (view == nullptr || key == Key::kOther) return;
+      host.Focus().KeyDown(view->Owner(), key, shift);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
+  SdlWindowView* view = ViewWithId(event.windowID);
+  if (view == nullptr) return;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      host.Close(view->Owner());
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      view->Expose();
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      PointerLeft(host, *view);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::CloseAll(Host& host) {
+  std::vector<Window*> open;
+  for (const auto& view : views_) open.push_back(&view->Owner());
+  for (Window* window : open) host.Close(*window);
+}
+
+// The last position the window hears of is outside it, with the buttons as they are now,
+// so a widget that follows the pointer sees it go and a drag that ended outside ends.
+void SdlPlatform::PointerLeft(Host& host, SdlWindowView& view) {
+  int x = 0;
+  int y = 0;
+  const Uint32 mask = SDL_GetGlobalMouseState(&x, &y);
+  const ScreenPoint origin = view.ClientOrigin();
+  host.Pointer().Move(view.Owner(), PixelsToTwips(x - origin.x), PixelsToTwips(y - origin.y),
+                      sdl_input::ButtonsFromSdlMask(mask), ModifierShift());
+}
+
+void SdlPlatform::GetClipCursor(ScreenRect& rect) {
+  rect = confinement_ ? confinement_->rect : DesktopBounds();
+}
+
+void SdlPlatform::ClipCursor(const ScreenRect& rect) {
+  const ScreenRect desktop = DesktopBounds();
+  const ScreenRect held = ConfinementFor(rect, desktop);
+  SdlWindowView* view = held == desktop ? nullptr : ConfiningView(held);
+  const ScreenRect window = view != nullptr ? view->ScreenBounds() : desktop;
+  const ScreenRect applied = ToScreenRect(Intersect(ToPixelRect(held), ToPixelRect(window)));
+  // SDL holds the pointer only inside a window: a rectangle covering it means free.
+  if (view == nullptr || applied == window) {
+    ReleaseConfinement();
+    return;
+  }
+  if (confinement_ && confinement_->window != view->Get()) ReleaseConfinement();
+  const SDL_Rect local = {applied.Left - window.Left, applied.Top - window.Top,
+                          applied.Right - applied.Left, applied.Bottom - applied.Top};
+  SDL_SetWindowMouseRect(view->Get(), &local);
+  confinement_ = Confinement{view->Get(), applied};
+  HoldPointerInside(applied);
+}
+
+void SdlPlatform::GetCursorPos(ScreenPoint& point) { SDL_GetGlobalMouseState(&point.x, &point.y); }
+
+std::string SdlPlatform::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return {};
+  std::string copy(text);
+  SDL_free(text);
+  return copy;
+}
+
+void SdlPlatform::ClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+SdlWindowView* SdlPlatform::ViewOf(const Window& window) const {
+  const auto found = std::find_if(views_.begin(), views_.end(), [&window](const auto& view) {
+    return &view->Owner() == &window;
+  });
+  return found != views_.end() ? found->get() : nullptr;
+}
+
+SdlWindowView* SdlPlatform::ViewWithId(Uint32 id) const {
+  const auto found = std::find_if(views_.begin(), views_.end(),
+                                  [id](const auto& view) { return view->Id() == id; });
+  return found != views_.end() ? found->get() : nullptr;
+}
+
+SdlWindowView* SdlPlatform::ConfiningView(const ScreenRect& rect) const {
+  const auto overlaps = [&rect](const SdlWindowView* view) {
+    return view != nullptr && view->Get() != nullptr &&
+           !Intersect(ToPixelRect(rect), ToPixelRect(view->ScreenBounds())).Empty();
+  };
+  SdlWindowView* underPointer = nullptr;
+  if (SDL_Window* focus = SDL_GetMouseFocus()) underPointer = ViewWithId(SDL_GetWindowID(focus));
+  if (overlaps(underPointer)) return underPointer;
+  const auto found = std::find_if(views_.begin(), views_.end(),
+                                  [&overlaps](const auto& view) { return overlaps(view.get()); });
+  return found != views_.end() ? found->get() : nullptr;
+}
+
+ScreenRect SdlPlatform::DesktopBounds() const {
+  std::optional<ScreenRect> desktop;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    const ScreenRect screen = {bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+    desktop = desktop ? Union(*desktop, screen) : screen;
+  }
+  return desktop.value_or(ScreenRect{});
+}
+
+void SdlPlatform::ReleaseConfinement() {
+  if (!confinement_) return;
+  SDL_SetWindowMouseRect(confinement_->window, nullptr);
+  confinement_.reset();
+}
+
+}  // namespace twipkit

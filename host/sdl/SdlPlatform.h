@@ -1,0 +1,72 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Platform.h"
+#include "host/sdl/SdlWindowView.h"
+
+namespace twipkit {
+
+// The real desktop over SDL2: software frames on window surfaces, input from SDL's event
+// queue, the pointer confined with the window's mouse rectangle. SDL's video subsystem
+// must be initialised before one is made; the confinement is released when the window
+// that holds it closes and when the platform goes away.
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Initialises SDL's video subsystem; false when there is no display to show windows on,
+  // also when SDL falls back to a driver that shows nothing.
+  static bool OpenDisplay();
+
+  int64_t NowMicros() const override;
+  // The classic desktop timer's 1/64 s.
+  int64_t TimerResolutionMicros() const override { return 15'625; }
+
+  void OpenWindow(Window& window) override;
+  void CloseWindow(Window& window) override;
+  ScreenPoint WindowClientOrigin(const Window& window) const override;
+  void Present(Window& window) override;
+  void PumpEvents(Host& host, int64_t timeoutMicros) override;
+
+  void GetClipCursor(ScreenRect& rect) override;
+  void ClipCursor(const ScreenRect& rect) override;
+  void GetCursorPos(ScreenPoint& point) override;
+
+  std::string ClipboardText() override;
+  void ClipboardText(const std::string& text) override;
+
+ private:
+  struct Confinement {
+    SDL_Window* window = nullptr;
+    ScreenRect rect;
+  };
+
+  SdlWindowView* ViewOf(const Window& window) const;
+  SdlWindowView* ViewWithId(Uint32 id) const;
+  // The window that can hold the pointer inside rect: the one under the pointer if it
+  // overlaps rect, else the first that does.
+  SdlWindowView* ConfiningView(const ScreenRect& rect) const;
+  ScreenRect DesktopBounds() const;
+  void ReleaseConfinement();
+
+  void HandleEvent(Host& host, const SDL_Event& event);
+  void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
+  void CloseAll(Host& host);
+  void PointerLeft(Host& host, SdlWindowView& view);
+
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<SdlWindowView>> views_;
+  std::optional<Confinement> confinement_;
+};
+
+}  // namespace twipkit
