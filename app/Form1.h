@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "host/TextBox.h"
+#include "host/Window.h"
+
+namespace twipkit {
+
+// The demonstration window. Its children are members declared in tab order, so they are
+// created in that order: ControlCombo1, Text3, ControlTextBox1, ControlVScrollBarDR1,
+// ControlHScrollBarDR1.
+class Form1 : public Window {
+ public:
+  Form1();
+
+  void Load() override;
+
+  TextBox& Text3;
+
+ private:
+  template <typename T, typename... Args>
+  T& Place(float left, float top, float width, float height, Args&&... args) {
+    T& child = Add<T>(std::forward<Args>(args)...);
+    child.Move(left, top, width, height);
+    return child;
+  }
+};
+
+}  // namespace twipkit
