@@ -1,0 +1,149 @@
+# Shared by the end-to-end tests: a private X server, waiting for windows, reading the
+# pointer and counting pixels. Sourced by each test script; ctest runs them with bash.
+set -euo pipefail
+
+# ctest's code for a skipped test; used only when the X tools are not installed at all.
+readonly E2E_SKIP=77
+
+e2e_work=$(mktemp -d)
+e2e_pids=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$e2e_work"
+}
+trap e2e_cleanup EXIT
+
+# Reports a failure with what the programs under test wrote to stderr.
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$e2e_work"/*.err; do
+    [ -s "$log" ] && { echo "--- $(basename "$log"):"; head -c 2000 "$log"; } >&2
+  done
+  exit 1
+}
+
+e2e_require_tools() {
+  local tool
+  for tool in Xvfb xdotool import convert compare; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed" >&2
+      exit "$E2E_SKIP"
+    fi
+  done
+}
+
+# Starts Xvfb on a display number it picks itself, so tests can run side by side, and
+# exports DISPLAY. The screen is 1280 x 1024 at 24 bits; it keeps its state (the pointer
+# among it) when the last program leaves.
+e2e_start_display() {
+  e2e_require_tools
+  unset WAYLAND_DISPLAY
+  local number_file=$e2e_work/display
+  : >"$number_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$e2e_work/xvfb.log" &
+  e2e_pids+=($!)
+  local tries
+  for tries in $(seq 100); do
+    if [ -s "$number_file" ]; then
+      export DISPLAY=":$(head -n1 "$number_file")"
+      return 0
+    fi
+    sleep 0.05
+  done
+  cat "$e2e_work/xvfb.log" >&2
+  fail "Xvfb did not start"
+}
+
+# Whether a process is still running (a finished child stays as a zombie until waited).
+e2e_running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+
+# Runs a program in the background with its output kept; sets e2e_app to its pid.
+e2e_launch() {
+  local name=$1
+  shift
+  # SIGINT stays deliverable although the program runs in the background.
+  env --default-signal=INT "$@" >"$e2e_work/$name.out" 2>"$e2e_work/$name.err" &
+  e2e_app=$!
+  e2e_pids+=("$e2e_app")
+}
+
+# Prints the id of the first visible window of a process, waiting up to 10 s for it.
+e2e_window_of() {
+  local pid=$1 tries id
+  for tries in $(seq 200); do
+    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    e2e_running "$pid" || fail "process $pid ended before showing a window"
+    sleep 0.05
+  done
+  fail "no visible window of process $pid"
+}
+
+# Waits up to 10 s for a process started by this shell to end; sets e2e_status to its
+# exit status.
+e2e_wait_exit() {
+  local pid=$1 tries
+  for tries in $(seq 200); do
+    if ! e2e_running "$pid"; then
+      e2e_status=0
+      wait "$pid" || e2e_status=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "process $pid still running"
+}
+
+# The pointer's screen position as "x y".
+e2e_pointer() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$X $Y"
+}
+
+# Counts the pixels of a region (WxH+X+Y) darker than mid-grey.
+e2e_dark_pixels() {
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Counts the pixels of a region that differ between two pictures of the same size.
+e2e_changed_pixels() {
+  convert "$1" -crop "$3" +repage "$e2e_work/changed-a.png"
+  convert "$2" -crop "$3" +repage "$e2e_work/changed-b.png"
+  compare -metric AE "$e2e_work/changed-a.png" "$e2e_work/changed-b.png" null: 2>&1 || true
+}
+
+# Fails unless the named program wrote nothing.
+e2e_expect_silent() {
+  local name=$1
+  [ ! -s "$e2e_work/$name.out" ] || fail "$name wrote to stdout: $(head -c 300 "$e2e_work/$name.out")"
+  [ ! -s "$e2e_work/$name.err" ] || fail "$name wrote to stderr: $(head -c 300 "$e2e_work/$name.err")"
+}
+
+# Waits up to 10 s for line number index of a program's output, checks that it starts
+# with the expected word and prints the rest of it.
+e2e_report_line() {
+  local name=$1 index=$2 word=$3 tries line
+  for tries in $(seq 200); do
+    line=$(sed -n "${index}p" "$e2e_work/$name.out")
+    if [ -n "$line" ]; then
+      [ "${line%% *}" = "$word" ] || fail "line $index of $name is '$line', expected '$word ...'"
+      echo "${line#* }"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "$name printed no line $index ('$word')"
+}
