@@ -5,6 +5,8 @@
 
 #include "host/TextBox.h"
 #include "host/Window.h"
+#include "scrollbars/dr/ControlHScrollBarDR.h"
+#include "scrollbars/dr/ControlVScrollBarDR.h"
 
 namespace twipkit {
 
@@ -18,6 +20,8 @@ class Form1 : public Window {
   void Load() override;
 
   TextBox& Text3;
+  ControlVScrollBarDR& ControlVScrollBarDR1;
+  ControlHScrollBarDR& ControlHScrollBarDR1;
 
  private:
   template <typename T, typename... Args>
