@@ -1,8 +1,9 @@
 // A window that confines the pointer through APi::ClipCursor so a script can push the real
-// pointer against the rectangle. It prints the rectangle GetClipCursor reports before and
-// after each step, one line each: "desktop", then "inner" (a 100 x 80 pixel rectangle at
-// (100, 80) of its client area). Every SIGUSR1 runs the next step: "saved" (the rectangle
-// saved before confining), "inner" again, then "window" (its whole client area). It ends
+// pointer against the rectangle. After each step it prints one line: the step's name, the
+// rectangle GetClipCursor reports and the pointer GetCursorPos reports. First "desktop",
+// before anything is confined, then "inner" (a 100 x 80 pixel rectangle at (100, 80) of
+// its client area, placed through ClientToScreen). Every SIGUSR1 runs the next step: "saved" (the
+// rectangle saved before confining), "inner" again, then "window" (its whole client area). It ends
 // when its window closes, on SIGTERM or on SIGINT.
 #include <SDL2/SDL.h>
 
@@ -74,7 +75,10 @@ class ClipCursorProbe : public twipkit::Window {
   static void Report(const char* name) {
     twipkit::ScreenRect rect;
     twipkit::APi::GetClipCursor(rect);
-    std::printf("%s %d %d %d %d\n", name, rect.Left, rect.Top, rect.Right, rect.Bottom);
+    twipkit::ScreenPoint cursor;
+    twipkit::APi::GetCursorPos(cursor);
+    std::printf("%s %d %d %d %d %d %d\n", name, rect.Left, rect.Top, rect.Right, rect.Bottom,
+                cursor.x, cursor.y);
     std::fflush(stdout);
   }
 

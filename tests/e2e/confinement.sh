@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# ClipCursor holds the real pointer inside its rectangle: relative moves stop at each edge
+# ClipCursor holds the real pointer inside its rectangle, placed from the window's client
+# origin: a new confinement brings the pointer in, and relative moves stop at each edge
 # (right and bottom are exclusive). Restoring the rectangle saved before, or confining to
-# the whole window, frees it again. GetClipCursor reports the desktop while it is free.
+# the whole window, frees it again. GetClipCursor reports the desktop while it is free, and
+# GetCursorPos the pointer where the X server has it.
 source "$(dirname "$0")/e2e.sh"
 e2e_start_display
 
@@ -9,10 +11,17 @@ e2e_launch probe "$TWIPKIT_CLIP_PROBE"
 window=$(e2e_window_of "$e2e_app")
 desktop="0 0 1280 1024"
 
-[ "$(e2e_report_line probe 1 desktop)" = "$desktop" ] || fail "GetClipCursor did not start at the desktop"
-read -r left top right bottom <<<"$(e2e_report_line probe 2 inner)"
-[ $((right - left)) -eq 100 ] && [ $((bottom - top)) -eq 80 ] ||
-  fail "confined to $left $top $right $bottom, expected 100 x 80 pixels"
+# The rectangle of a report line, without the pointer position after it.
+rect_of() { cut -d' ' -f1-4 <<<"$1"; }
+
+[ "$(rect_of "$(e2e_report_line probe 1 desktop)")" = "$desktop" ] ||
+  fail "GetClipCursor did not start at the desktop"
+read -r left top right bottom cursor_x cursor_y <<<"$(e2e_report_line probe 2 inner)"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$left $top $right $bottom" = "$((X + 100)) $((Y + 80)) $((X + 200)) $((Y + 160))" ] ||
+  fail "confined to $left $top $right $bottom, expected 100 x 80 pixels at (100, 80) of the window at $X $Y"
+[ "$cursor_x $cursor_y" = "$(e2e_pointer)" ] ||
+  fail "GetCursorPos said $cursor_x $cursor_y, the X server has the pointer at $(e2e_pointer)"
 
 expect_inside() {
   local x y
@@ -37,7 +46,8 @@ for edge in "${edges[@]}"; do
 done
 
 kill -USR1 "$e2e_app"
-[ "$(e2e_report_line probe 3 saved)" = "$desktop" ] || fail "the saved rectangle is not the desktop"
+[ "$(rect_of "$(e2e_report_line probe 3 saved)")" = "$desktop" ] ||
+  fail "the saved rectangle is not the desktop"
 xdotool mousemove_relative -- 300 300
 read -r x y <<<"$(e2e_pointer)"
 [ "$x" -ge "$right" ] && [ "$y" -ge "$bottom" ] || fail "the saved rectangle left the pointer held at $x $y"
@@ -47,7 +57,8 @@ e2e_report_line probe 4 inner >/dev/null
 expect_inside "confining again with the pointer outside"
 
 kill -USR1 "$e2e_app"
-[ "$(e2e_report_line probe 5 window)" = "$desktop" ] || fail "a rectangle covering the window did not free the pointer"
+[ "$(rect_of "$(e2e_report_line probe 5 window)")" = "$desktop" ] ||
+  fail "a rectangle covering the window did not free the pointer"
 xdotool mousemove_relative -- 2000 2000
 [ "$(e2e_pointer)" = "1279 1023" ] || fail "pointer held at $(e2e_pointer) after confining to the window"
 

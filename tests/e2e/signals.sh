@@ -7,7 +7,7 @@ e2e_start_display
 for signal in TERM INT; do
   e2e_launch "probe-$signal" "$TWIPKIT_CLIP_PROBE"
   e2e_window_of "$e2e_app" >/dev/null
-  read -r left top right bottom <<<"$(e2e_report_line "probe-$signal" 2 inner)"
+  read -r left top right bottom _ <<<"$(e2e_report_line "probe-$signal" 2 inner)"
   xdotool mousemove_relative -- 1000 0
   read -r x y <<<"$(e2e_pointer)"
   [ "$x" -eq $((right - 1)) ] || fail "SIG$signal: pointer at $x $y was not confined before the signal"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Text typed into Text3 after clicking it shows on the screen: the box's pixels change and
-# dark glyph pixels appear where there were none. The editing keys arrive too: Ctrl+A and
-# Ctrl+X cut everything to the clipboard, Ctrl+V pastes it back, Backspace deletes it.
+# dark glyph pixels appear where there were none. The editing keys and drags arrive too:
+# Ctrl+A, or a drag across the text, then Ctrl+X cut everything to the clipboard, Ctrl+V
+# pastes it back, Backspace deletes it.
 source "$(dirname "$0")/e2e.sh"
 e2e_start_display
 
@@ -55,6 +56,12 @@ xdotool key --delay 30 ctrl+a ctrl+x
 expect_text3_as "$empty" "Ctrl+A, Ctrl+X"
 xdotool key --delay 30 ctrl+v
 expect_text3_as "$typed" "Ctrl+V"
+xdotool mousemove --window "$window" 319 41 mousedown 1 mousemove --window "$window" 400 41 \
+  mousemove --window "$window" 470 41 mouseup 1
+xdotool key --delay 30 ctrl+x
+expect_text3_as "$empty" "a drag across the text, Ctrl+X"
+xdotool key --delay 30 ctrl+v
+expect_text3_as "$typed" "Ctrl+V again"
 xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 expect_text3_as "$empty" "eight Backspaces"
 
@@ -62,4 +69,4 @@ expect_text3_as "$empty" "eight Backspaces"
 e2e_wait_exit "$e2e_app"
 [ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
 e2e_expect_silent demo
-echo "typing: $changed pixels changed, dark pixels $dark_before -> $dark_after; cut, paste and Backspace seen"
+echo "typing: $changed pixels changed, dark pixels $dark_before -> $dark_after; cut, drag, paste and Backspace seen"
