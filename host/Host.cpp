@@ -67,8 +67,8 @@ void Host::RunDueTimers() {
 void Host::Repaint() {
   for (const auto& window : windows_) {
     if (!window->Shown() || !window->Dirty()) continue;
-    window->ComposeFrame();
     platform_.Present(*window);
+    window->Presented();
   }
 }
 

@@ -23,7 +23,7 @@ class Platform {
   virtual void CloseWindow(Window& window) = 0;
   // Screen position of the window's client origin.
   virtual ScreenPoint WindowClientOrigin(const Window& window) const = 0;
-  // Shows the window's freshly composed frame.
+  // Composes the window (Window::ComposeFrame or ComposeBand) and shows what changed.
   virtual void Present(Window& window) = 0;
   // Delivers pending input to the host, waiting at most timeoutMicros for some to arrive.
   virtual void PumpEvents(Host& host, int64_t timeoutMicros) = 0;

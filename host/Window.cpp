@@ -26,12 +26,18 @@ int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())
 
 const PixelBuffer& Window::ComposeFrame() {
   frame_.Resize(PixelWidth(), PixelHeight(), ColourToPixel(backColor_));
-  // The window itself sits at the frame's origin whatever its Left and Top say.
-  const PixelRect all = frame_.Bounds();
-  PaintSelf(frame_, all, all);
-  for (Widget* child : PaintOrder()) child->PaintTree(frame_, 0, 0, all);
+  ComposeBand(frame_, 0);
   dirty_ = false;
   return frame_;
+}
+
+void Window::ComposeBand(PixelBuffer& band, int32_t top) {
+  // The window itself sits at the origin whatever its Left and Top say.
+  const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
+  const PixelRect clip = Intersect(band.Bounds(), bounds);
+  if (clip.Empty()) return;
+  PaintSelf(band, bounds, clip);
+  for (Widget* child : PaintOrder()) child->PaintTree(band, 0, -top, clip);
 }
 
 void Window::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {

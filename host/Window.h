@@ -27,9 +27,13 @@ class Window : public Widget {
 
   bool Dirty() const { return dirty_; }
   void Invalidate() { dirty_ = true; }
-  // Paints the whole window into its frame and clears the dirty mark.
+  void Presented() { dirty_ = false; }
+  // Paints the whole window into its own frame and clears the dirty mark.
   const PixelBuffer& ComposeFrame();
   const PixelBuffer& Frame() const { return frame_; }
+  // Paints the window rows from top on into band, as wide as the window: a platform that
+  // keeps the presented picture itself composes band by band and needs no full frame.
+  void ComposeBand(PixelBuffer& band, int32_t top);
   int32_t PixelWidth() const;
   int32_t PixelHeight() const;
 

@@ -25,6 +25,11 @@ ScreenPoint HeadlessPlatform::WindowClientOrigin(const Window& window) const {
   return found == origins_.end() ? ScreenPoint{} : found->second;
 }
 
+void HeadlessPlatform::Present(Window& window) {
+  window.ComposeFrame();
+  ++presents_;
+}
+
 void HeadlessPlatform::ClipCursor(const ScreenRect& rect) {
   clip_ = ConfinementFor(rect, Desktop());
   PlacePointerTwips(pointerX_, pointerY_);

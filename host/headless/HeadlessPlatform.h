@@ -20,7 +20,7 @@ class HeadlessPlatform : public Platform {
   void OpenWindow(Window& window) override;
   void CloseWindow(Window& window) override;
   ScreenPoint WindowClientOrigin(const Window& window) const override;
-  void Present(Window&) override { ++presents_; }
+  void Present(Window& window) override;
   void PumpEvents(Host&, int64_t) override {}
 
   void GetClipCursor(ScreenRect& rect) override { rect = clip_; }

@@ -15,8 +15,9 @@ class Window;
 
 // The SDL window that shows one host window: created hidden and centred, with the
 // window's caption and client size, and shown with its first frame so it never appears
-// blank. Frames go through the window surface, which holds the last frame presented, so
-// comparing with it finds the rectangles to send without keeping a copy of our own.
+// blank. The window is composed a band of rows at a time straight onto the window
+// surface, which holds the last picture presented: comparing each band with it finds the
+// rectangles to send, and no full frame of our own is kept.
 class SdlWindowView {
  public:
   explicit SdlWindowView(Window& window);
@@ -42,14 +43,17 @@ class SdlWindowView {
   static constexpr std::chrono::milliseconds kMinPresentGap{4};
 
   void WaitForPresentGap() const;
-  static void CopyToSurface(const PixelBuffer& frame, SDL_Surface& surface,
-                            const std::vector<SDL_Rect>& rects);
+  // Copies the rectangles (in window rows) of a band that starts at row top.
+  static void CopyToSurface(const PixelBuffer& band, int32_t top, SDL_Surface& surface,
+                            std::vector<SDL_Rect>::const_iterator first,
+                            std::vector<SDL_Rect>::const_iterator last);
 
   Window& window_;
   SDL_Window* sdlWindow_ = nullptr;
   Uint32 id_ = 0;
   bool everPresented_ = false;
   Clock::time_point lastPresent_{};
+  PixelBuffer band_;
 };
 
 }  // namespace twipkit

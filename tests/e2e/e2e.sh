@@ -12,6 +12,7 @@ e2e_cleanup() {
   local pid
   for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [ -n "${E2E_KEEP:-}" ] && cp -r "$e2e_work" "$E2E_KEEP"
   rm -rf "$e2e_work"
 }
 trap e2e_cleanup EXIT

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The demonstration window's DR scroll bars under a real pointer: holding the vertical
+# bar's increment box turns its arrow green and moves the thumb down, releasing turns it
+# black; a press on the horizontal track moves that thumb there; a drag of the vertical
+# thumb made of relative moves stays inside the track, and the cursor is free once the
+# drag has ended.
+source "$(dirname "$0")/e2e.sh"
+e2e_start_display
+
+e2e_launch demo "$TWIPKIT_DEMO"
+window=$(e2e_window_of "$e2e_app")
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wx=$X
+wy=$Y
+
+# Window pixels of the parts, from the window's layout (twips / 15).
+vbar_x=536          # vertical bar: left 8040
+vtrack_y=38         # its track: bar top 120 + 450
+vtrack_h=237        # 3555 long
+inc_box_y=276       # its increment box: bar top 120 + 4020
+htrack_x=70         # horizontal bar: left 600 + 450
+htrack_w=405        # 6075 long
+hbar_y=276          # bar top 4140
+
+shot() {  # name [seconds to wait first]
+  sleep "${2:-0.3}"
+  import -window root "$e2e_work/$1.png"
+}
+
+# Pixels of pure arrow green in the increment box's face.
+green_pixels() {
+  convert "$e2e_work/$1.png" -crop "13x13+$((wx + vbar_x + 8))+$((wy + inc_box_y + 8))" +repage \
+    -fuzz 15% -fill white -opaque '#00ff00' -fill black +opaque white \
+    -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
+}
+
+region() {  # width height x y, in window pixels, as a crop geometry on the screen
+  echo "$1x$2+$((wx + $3))+$((wy + $4))"
+}
+
+shot before
+xdotool mousemove $((wx + vbar_x + 14)) $((wy + inc_box_y + 14)) mousedown 1
+# First step at once, the next after 100 ms, then one a timer tick: the end in well under 1 s.
+shot held 1.2
+[ "$(green_pixels held)" -ge 20 ] || fail "the held increment box's arrow is not green"
+changed=$(e2e_changed_pixels "$e2e_work/before.png" "$e2e_work/held.png" "$(region 29 32 "$vbar_x" "$vtrack_y")")
+[ "$changed" -ge 100 ] || fail "the vertical thumb did not leave the top of its track ($changed pixels)"
+changed=$(e2e_changed_pixels "$e2e_work/before.png" "$e2e_work/held.png" \
+  "$(region 29 32 "$vbar_x" $((vtrack_y + vtrack_h - 32)))")
+[ "$changed" -ge 100 ] || fail "the vertical thumb did not reach the bottom of its track ($changed pixels)"
+xdotool mouseup 1
+shot released
+[ "$(green_pixels released)" -eq 0 ] || fail "the released increment box's arrow is still green"
+[ "$(e2e_dark_pixels "$e2e_work/released.png" "$(region 13 13 $((vbar_x + 8)) $((inc_box_y + 8)))")" -ge 20 ] ||
+  fail "the released increment box's arrow is not black"
+
+# A press in the middle of the horizontal track centres the thumb there. The bar tests the
+# pointer's height against the thumb's horizontal extent, so with the thumb at the start
+# only a press on the track's top row (Y = 0) counts as beside it.
+shot before-track
+middle=$((htrack_x + htrack_w / 2))
+xdotool mousemove $((wx + middle)) $((wy + hbar_y)) click 1
+shot pressed-track
+changed=$(e2e_changed_pixels "$e2e_work/before-track.png" "$e2e_work/pressed-track.png" \
+  "$(region 32 29 $((middle - 16)) "$hbar_y")")
+[ "$changed" -ge 100 ] || fail "the horizontal thumb did not come to the press ($changed pixels)"
+changed=$(e2e_changed_pixels "$e2e_work/before-track.png" "$e2e_work/pressed-track.png" \
+  "$(region 32 29 "$htrack_x" "$hbar_y")")
+[ "$changed" -ge 100 ] || fail "the horizontal thumb did not leave the start of its track ($changed pixels)"
+
+# Drag the vertical thumb: first bring it back to the top with the decrement box, then
+# press beside it, which centres it under the pointer, and drag by relative moves.
+xdotool mousemove $((wx + vbar_x + 14)) $((wy + 8 + 14)) mousedown 1
+sleep 0.8
+xdotool mouseup 1
+xdotool mousemove $((wx + vbar_x + 14)) $((wy + vtrack_y + 100)) mousedown 1
+xdotool mousemove_relative -- 0 3
+track_top=$((wy + vtrack_y))
+track_bottom=$((track_top + vtrack_h))
+for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
+  xdotool mousemove_relative -- $move
+  read -r x y <<<"$(e2e_pointer)"
+  [ "$x" -ge $((wx + vbar_x)) ] && [ "$x" -lt $((wx + vbar_x + 29)) ] &&
+    [ "$y" -ge "$track_top" ] && [ "$y" -lt "$track_bottom" ] ||
+    fail "moving by $move during the drag took the pointer to $x $y, outside the track"
+done
+xdotool mouseup 1
+# The pointer rests on the thumb; a buttonless move along the track off it ends the drag.
+xdotool mousemove_relative -- 0 -60
+sleep 0.2
+xdotool mousemove_relative -- 0 -60
+xdotool mousemove_relative -- 2000 2000
+[ "$(e2e_pointer)" = "1279 1023" ] || fail "the cursor is still held at $(e2e_pointer) after the drag"
+
+"$X11_CLOSE_WINDOW" "$window"
+e2e_wait_exit "$e2e_app"
+[ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
+e2e_expect_silent demo
+echo "scroll bars: green while held, thumb moved by box, track press and confined drag"
