@@ -119,13 +119,8 @@ void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view 
   const PixelRect visible = Intersect(clip, target.Bounds());
   // Text extends right and down from (x, y), so these cases need no rendering at all.
   if (utf8.empty() || visible.Empty() || x >= visible.right || y >= visible.bottom) return;
-  const std::string text(utf8);
-  // Rendered white, the glyphs' alpha is their coverage: it scales the caller's own alpha. A
-  // few glyphs (the bar) reach a row below the line; the caller's clip decides if it shows.
-  const SdlSurface rendered(
-      TTF_RenderUTF8_Blended(face_->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-  const std::optional<PixelBuffer> coverage = rendered.ToPixels();
-  if (!coverage) return;
+  const PixelBuffer* coverage = Coverage(std::string(utf8));
+  if (coverage == nullptr) return;
   // 64-bit edges: a text box far outside the buffer must not overflow on its way there.
   const int64_t left = std::max<int64_t>(visible.left, x);
   const int64_t top = std::max<int64_t>(visible.top, y);
@@ -144,6 +139,22 @@ void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view 
       target.SetPixel(px, py, BlendPixel(target.Pixel(px, py), over));
     }
   }
+}
+
+const PixelBuffer* Font::Coverage(const std::string& text) const {
+  // Bounded, so texts that change all the time (a text box being typed into) cannot grow it.
+  constexpr size_t kCachedRuns = 512;
+  auto found = coverage_.find(text);
+  if (found == coverage_.end()) {
+    if (coverage_.size() >= kCachedRuns) coverage_.clear();
+    // Rendered white, the glyphs' alpha is their coverage: it scales the caller's own alpha.
+    // A few glyphs (the bar) reach a row below the line; the caller's clip decides if it
+    // shows.
+    const SdlSurface rendered(
+        TTF_RenderUTF8_Blended(face_->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    found = coverage_.emplace(text, rendered.ToPixels()).first;
+  }
+  return found->second ? &*found->second : nullptr;
 }
 
 }  // namespace twipkit

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "host/PixelBuffer.h"
 
@@ -36,8 +38,13 @@ class Font {
                 PixelRect clip) const;
 
  private:
+  // Glyph coverage of a run of text, rendered once: windows recompose often and their
+  // captions rarely change.
+  const PixelBuffer* Coverage(const std::string& text) const;
+
   struct Face;
   std::unique_ptr<Face> face_;
+  mutable std::unordered_map<std::string, std::optional<PixelBuffer>> coverage_;
   int32_t lineHeight_ = 13;
 };
 
