@@ -67,6 +67,8 @@ void Widget::SetGeometry(float left, float top, float width, float height) {
   // A negative extent means nothing on screen; keep it as written but paint nothing.
   const bool resized = !sized_ || width != width_ || height != height_;
   const bool changed = resized || left != left_ || top != top_;
+  // The place it leaves needs repainting as much as the one it takes.
+  if (changed) Refresh();
   left_ = left;
   top_ = top;
   width_ = width;
@@ -101,7 +103,23 @@ void Widget::NotifyShown() {
 }
 
 void Widget::Refresh() {
-  if (Window* window = TopLevel()) window->Invalidate();
+  Window* window = TopLevel();
+  if (window == nullptr) return;
+  if (window == this) {
+    window->Invalidate();
+  } else {
+    window->Invalidate(WindowPixelBounds());
+  }
+}
+
+PixelRect Widget::WindowPixelBounds() const {
+  if (parent_ == nullptr) return PixelBounds(0, 0);
+  // Painting places children from the container's client origin in whole pixels; the
+  // same sums give the same rectangle.
+  const bool parentIsWindow = parent_->parent_ == nullptr;
+  const PixelRect container = parentIsWindow ? PixelRect{} : parent_->WindowPixelBounds();
+  const int32_t border = TwipsToPixels(parent_->BorderTwips());
+  return PixelBounds(container.left + border, container.top + border);
 }
 
 void Widget::ZOrder(int32_t position) {

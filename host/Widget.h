@@ -110,6 +110,8 @@ class Widget {
   void PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
   // The widget's outer rectangle in pixels for a container client origin.
   PixelRect PixelBounds(int32_t originX, int32_t originY) const;
+  // The widget's outer rectangle in its window's pixels.
+  PixelRect WindowPixelBounds() const;
   // Position of the client origin in twips from the window's client origin.
   void ClientOriginInWindow(float& x, float& y) const;
 

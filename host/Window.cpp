@@ -21,13 +21,25 @@ void Window::MarkShown() {
   NotifyShown();
 }
 
+void Window::Invalidate() { Invalidate({0, 0, PixelWidth(), PixelHeight()}); }
+
+void Window::Invalidate(PixelRect area) {
+  area = Intersect(area, {0, 0, PixelWidth(), PixelHeight()});
+  if (area.Empty()) return;
+  dirtyArea_ = dirtyArea_.Empty() ? area
+                                  : PixelRect{std::min(dirtyArea_.left, area.left),
+                                              std::min(dirtyArea_.top, area.top),
+                                              std::max(dirtyArea_.right, area.right),
+                                              std::max(dirtyArea_.bottom, area.bottom)};
+}
+
 int32_t Window::PixelWidth() const { return std::max(0, TwipsToPixels(Width())); }
 int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())); }
 
 const PixelBuffer& Window::ComposeFrame() {
   frame_.Resize(PixelWidth(), PixelHeight(), ColourToPixel(backColor_));
   ComposeBand(frame_, 0);
-  dirty_ = false;
+  Presented();
   return frame_;
 }
 

@@ -25,9 +25,12 @@ class Window : public Widget {
   void MarkShown();
   void MarkClosed() { shown_ = false; }
 
-  bool Dirty() const { return dirty_; }
-  void Invalidate() { dirty_ = true; }
-  void Presented() { dirty_ = false; }
+  bool Dirty() const { return !dirtyArea_.Empty(); }
+  // The window pixels that changed since the last present, as one bounding rectangle.
+  PixelRect DirtyArea() const { return dirtyArea_; }
+  void Invalidate();
+  void Invalidate(PixelRect area);
+  void Presented() { dirtyArea_ = {}; }
   // Paints the whole window into its own frame and clears the dirty mark.
   const PixelBuffer& ComposeFrame();
   const PixelBuffer& Frame() const { return frame_; }
@@ -44,7 +47,7 @@ class Window : public Widget {
   std::string caption_;
   Colour backColor_ = SystemColour(system_colour::kButtonFace);
   bool shown_ = false;
-  bool dirty_ = true;
+  PixelRect dirtyArea_;
   PixelBuffer frame_;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/Form1.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
@@ -34,6 +37,44 @@ TEST(WindowTest, ABandBelowTheWindowIsLeftAlone) {
   form.ComposeBand(band, form.PixelHeight() + 5);
   form.ComposeBand(band, -1000);
   for (const uint32_t pixel : band.Pixels()) EXPECT_EQ(pixel, 0xFF123456u);
+}
+
+// Platforms compose only the rows that changed, so every pixel a change alters must lie
+// inside the dirty area it leaves.
+TEST(WindowTest, TheDirtyAreaCoversEveryPixelAChangeAlters) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  PointerDispatcher& pointer = env.Host().Pointer();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"vertical value", [&] { form.ControlVScrollBarDR1.Value(100); }},
+      {"horizontal value", [&] { form.ControlHScrollBarDR1.Value(500); }},
+      {"text", [&] { form.Text3.Text("Essai10"); }},
+      {"caret", [&] { form.Text3.SelStart(3); }},
+      {"press on an arrow box", [&] { pointer.Press(form, 8250, 4350, 1, 0); }},
+      {"release", [&] { pointer.Release(form, 8250, 4350, 1, 0); }},
+      {"press on the track", [&] { pointer.Press(form, 5000, 4140, 1, 0); }},
+      {"drag", [&] { pointer.Move(form, 5600, 4200, 1, 0); }},
+      {"end of the drag", [&] { pointer.Release(form, 5600, 4200, 1, 0); }},
+      {"hide", [&] { form.Text3.Visible(false); }},
+      {"show", [&] { form.Text3.Visible(true); }},
+      {"move", [&] { form.Text3.Move(1000, 1000); }},
+      {"resize a bar", [&] { form.ControlVScrollBarDR1.Height(3000); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const PixelBuffer before = env.Render(form);
+    change();
+    const PixelRect dirty = form.DirtyArea();
+    const PixelBuffer& after = env.Render(form);
+    int32_t outside = 0;
+    for (int32_t y = 0; y < after.Height(); ++y) {
+      for (int32_t x = 0; x < after.Width(); ++x) {
+        const bool inside =
+            x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom;
+        outside += !inside && after.Pixel(x, y) != before.Pixel(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(outside, 0) << what;
+  }
 }
 
 }  // namespace

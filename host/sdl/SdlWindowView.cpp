@@ -50,8 +50,12 @@ void SdlWindowView::Present() {
   const int32_t width = std::min(window_.PixelWidth(), surface->w);
   const int32_t height = std::min(window_.PixelHeight(), surface->h);
   band_.Resize(width, kBandRows, 0);
-  for (int32_t top = 0; top < height; top += kBandRows) {
-    const int32_t rows = std::min(kBandRows, height - top);
+  // Only the rows that changed are composed again; the surface keeps the rest.
+  const PixelRect dirty = window_.DirtyArea();
+  const int32_t firstRow = compare ? std::max(0, dirty.top) : 0;
+  const int32_t lastRow = compare ? std::min(height, dirty.bottom) : height;
+  for (int32_t top = firstRow; top < lastRow; top += kBandRows) {
+    const int32_t rows = std::min(kBandRows, lastRow - top);
     window_.ComposeBand(band_, top);
     const size_t before = rects.size();
     if (compare) {
