@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "host/Font.h"
 #include "host/Numeric.h"
@@ -244,14 +243,20 @@ int32_t TextLayout::CaretX(int32_t index) const {
 }
 
 int32_t TextLayout::IndexAt(int32_t line, double x) const {
-  const int32_t last = LineEnd(line);
-  const auto candidates = std::views::iota(LineAt(line).start, last);
-  // Left of a character's middle the nearer boundary is before it.
-  const auto found = std::ranges::partition_point(candidates, [&](int32_t i) {
-    const auto at = static_cast<size_t>(i);
-    return x >= xs_[at] + advances_[at] / 2.0;
-  });
-  return found == candidates.end() ? last : *found;
+  // Left of a character's middle the nearer boundary is before it; the middles grow along
+  // the line, so a binary search finds the first character whose middle lies past x.
+  int32_t low = LineAt(line).start;
+  int32_t high = LineEnd(line);
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    const auto at = static_cast<size_t>(middle);
+    if (x >= xs_[at] + advances_[at] / 2.0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
 }
 
 std::vector<TextLayout::Run> TextLayout::Runs(int32_t line, int32_t selStart, int32_t selEnd,
