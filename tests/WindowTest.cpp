@@ -15,6 +15,8 @@ namespace {
 TEST(WindowTest, BandsComposeTheSamePictureAsTheWholeFrame) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
+  form.Text3.Text("Essai10 twipkit");  // text that band edges cut through
+  form.Text3.SelStart(3);
   env.MoveToWindow(form, 550, 290);
   env.Press();  // a green arrow and a moved thumb, so not only the loaded picture is checked
   env.Advance(150);
