@@ -2,8 +2,7 @@
 
 #include "assets/Assets.h"
 #include "host/Image.h"
-#include "host/Window.h"
-#include "host/headless/HeadlessHost.h"
+#include "tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {
@@ -18,23 +17,11 @@ Picture Quad() {
   return Picture(std::move(pixels));
 }
 
-class ImageWindow : public Window {
- public:
-  ImageWindow() : Window("Images") {
-    Move(0, 0, 1500, 1500);
-    BackColor(RGB(255, 255, 255));
-    image = &Add<Image>("Image1");
-    image->Move(150, 150, 600, 300);
-  }
-  Image* image;
-};
-
-class ImageTest : public ::testing::Test {
+// A 600 x 300 image (40 x 20 pixels) at (10, 10) on white.
+class ImageTest : public testing_support::OneWidgetTest<Image> {
  protected:
-  Colour At(int32_t x, int32_t y) { return PixelToColour(env.Render(window).Pixel(x, y)); }
-  HeadlessHost env;
-  ImageWindow& window = env.Open<ImageWindow>();
-  Image& image = *window.image;
+  ImageTest() : OneWidgetTest({0, 0, 1500, 1500}, RGB(255, 255, 255), {150, 150, 600, 300}) {}
+  Image& image = Widget();
 };
 
 TEST_F(ImageTest, UnstretchedTakesThePicturesNaturalSize) {

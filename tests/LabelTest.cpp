@@ -2,31 +2,19 @@
 
 #include "host/Font.h"
 #include "host/Label.h"
-#include "host/Window.h"
-#include "host/headless/HeadlessHost.h"
+#include "tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {
 
-class LabelWindow : public Window {
- public:
-  LabelWindow() : Window("Labels") {
-    Move(0, 0, 3000, 1500);
-    BackColor(RGB(0, 128, 0));
-    label = &Add<Label>("Label1");
-    label->Move(150, 150, 1500, 300);
-    label->BackColor(RGB(255, 255, 255));
-    label->ForeColor(RGB(0, 0, 0));
-  }
-  Label* label;
-};
-
-class LabelTest : public ::testing::Test {
+// Black on white, at (10, 10) on a green window.
+class LabelTest : public testing_support::OneWidgetTest<Label> {
  protected:
-  Colour At(int32_t x, int32_t y) { return PixelToColour(env.Render(window).Pixel(x, y)); }
-  HeadlessHost env;
-  LabelWindow& window = env.Open<LabelWindow>();
-  Label& label = *window.label;
+  LabelTest() : OneWidgetTest({0, 0, 3000, 1500}, RGB(0, 128, 0), {150, 150, 1500, 300}) {
+    label.BackColor(RGB(255, 255, 255));
+    label.ForeColor(RGB(0, 0, 0));
+  }
+  Label& label = Widget();
 };
 
 TEST_F(LabelTest, AutoSizeFitsTheCaptionOnLinesOf195Twips) {
@@ -52,7 +40,7 @@ TEST_F(LabelTest, OpaqueLabelsPaintTheirBackgroundAndTransparentOnesShowWhatIsBe
 TEST_F(LabelTest, CaptionIsDrawnInTheForegroundColour) {
   label.Caption("MMMM");
   int32_t dark = 0;
-  const PixelBuffer& frame = env.Render(window);
+  const PixelBuffer& frame = Render();
   for (int32_t y = 10; y < 23; ++y) {
     for (int32_t x = 10; x < 60; ++x) dark += (frame.Pixel(x, y) & 0x00C0C0C0u) == 0 ? 1 : 0;
   }

@@ -1,11 +1,9 @@
-#include "host/PictureBox.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "host/Window.h"
-#include "host/headless/HeadlessHost.h"
+#include "host/PictureBox.h"
+#include "tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {
@@ -13,30 +11,17 @@ namespace {
 constexpr int16_t kTwips = static_cast<int16_t>(ScaleUnit::kTwips);
 constexpr int16_t kPixels = static_cast<int16_t>(ScaleUnit::kPixels);
 
-class SurfaceWindow : public Window {
- public:
-  SurfaceWindow() : Window("Surface") {
-    Move(0, 0, 3000, 3000);
-    BackColor(RGB(0, 0, 0));
-    box = &Add<PictureBox>("Box");
-    box->Border(BorderStyle::kNone);
-    box->AutoRedraw(true);
-    box->BackColor(RGB(255, 255, 255));
-    box->Move(150, 150, 600, 450);  // 40 x 30 pixels at (10, 10)
-  }
-  PictureBox* box;
-};
-
-class PictureBoxTest : public ::testing::Test {
+// A white 40 x 30 pixel surface at (10, 10) on a black window.
+class PictureBoxTest : public testing_support::OneWidgetTest<PictureBox> {
  protected:
-  Colour FramePixel(int32_t x, int32_t y) {
-    return PixelToColour(env.Render(window).Pixel(x, y));
+  PictureBoxTest() : OneWidgetTest({0, 0, 3000, 3000}, RGB(0, 0, 0), {150, 150, 600, 450}) {
+    box.Border(BorderStyle::kNone);
+    box.AutoRedraw(true);
+    box.BackColor(RGB(255, 255, 255));
   }
   Colour ImagePixel(int32_t x, int32_t y) { return PixelToColour(box.Image().Pixel(x, y)); }
 
-  HeadlessHost env;
-  SurfaceWindow& window = env.Open<SurfaceWindow>();
-  PictureBox& box = *window.box;
+  PictureBox& box = Widget();
 };
 
 TEST_F(PictureBoxTest, ScaleModeSwitchesTheUnitOfTheExtentsAndRoundTrips) {
@@ -71,17 +56,17 @@ TEST_F(PictureBoxTest, LinesAndBoxesDrawInTheCurrentUnit) {
   EXPECT_EQ(ImagePixel(5, 8), RGB(0, 0, 255));  // both corners included
   EXPECT_EQ(ImagePixel(6, 8), RGB(255, 255, 255));
   // The window shows the image at the surface's place.
-  EXPECT_EQ(FramePixel(10 + 3, 10 + 6), RGB(0, 0, 255));
-  EXPECT_EQ(FramePixel(9, 9), RGB(0, 0, 0));
+  EXPECT_EQ(At(10 + 3, 10 + 6), RGB(0, 0, 255));
+  EXPECT_EQ(At(9, 9), RGB(0, 0, 0));
 }
 
 TEST_F(PictureBoxTest, PersistentImageSurvivesRepaintsAndGrowth) {
   box.ScaleMode(kPixels);
   box.Line(0, 0, 3, 3, RGB(0, 128, 0), LineShape::kFilledBox);
-  env.Render(window);
+  Render();
   box.Refresh();
-  env.Render(window);
-  EXPECT_EQ(FramePixel(11, 11), RGB(0, 128, 0));
+  Render();
+  EXPECT_EQ(At(11, 11), RGB(0, 128, 0));
   box.Width(900);
   EXPECT_EQ(ImagePixel(1, 1), RGB(0, 128, 0));
   EXPECT_EQ(ImagePixel(50, 1), RGB(255, 255, 255));  // new area in the background
@@ -112,7 +97,7 @@ TEST_F(PictureBoxTest, ExtremeCoordinatesAreClippedNotFatal) {
   EXPECT_EQ(ImagePixel(6, 5), RGB(255, 255, 255));
   box.Line(std::nanf(""), 0, 10, 10, std::nullopt, LineShape::kFilledBox);
   box.Move(0, 0, -100, 1e9f);
-  env.Render(window);
+  Render();
   SUCCEED();
 }
 
