@@ -1,7 +1,5 @@
 #include "host/CompositeControl.h"
 
-#include <algorithm>
-
 namespace twipkit {
 
 CompositeControl::CompositeControl(std::string name) : Widget(std::move(name), Layer::kWindowed) {}
@@ -12,12 +10,11 @@ void CompositeControl::BackColor(Colour vNewValue) {
 }
 
 std::vector<Widget*> CompositeControl::ContainedControls() const {
-  // A contained control that was unloaded is no longer among the children.
+  // A contained control that was unloaded is no longer here.
   std::vector<Widget*> present;
-  for (Widget* control : contained_) {
-    const bool stillHere = std::any_of(Children().begin(), Children().end(),
-                                       [&](const auto& child) { return child.get() == control; });
-    if (stillHere) present.push_back(control);
+  for (const WindowHandle handle : contained_) {
+    Widget* control = FromHandle(handle);
+    if (control != nullptr && control->Parent() == this) present.push_back(control);
   }
   return present;
 }

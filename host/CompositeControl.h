@@ -21,7 +21,7 @@ class CompositeControl : public Widget {
   template <typename T, typename... Args>
   T& AddContained(Args&&... args) {
     T& control = Add<T>(std::forward<Args>(args)...);
-    contained_.push_back(&control);
+    contained_.push_back(control.hWnd());
     return control;
   }
   // The controls an owner placed inside, in the order they were placed.
@@ -39,7 +39,7 @@ class CompositeControl : public Widget {
 
  private:
   Colour backColor_ = SystemColour(system_colour::kButtonFace);
-  std::vector<Widget*> contained_;
+  std::vector<WindowHandle> contained_;  // handles are never reused
 };
 
 }  // namespace twipkit

@@ -39,7 +39,7 @@ Host::~Host() {
 Host* Host::Current() { return CurrentHost(); }
 
 void Host::Open(Window& window) {
-  Nesting nesting(*this);
+  HandlerScope scope(*this);
   window.Load();
   platform_.OpenWindow(window);
   window.MarkShown();
@@ -59,7 +59,7 @@ bool Host::AnyWindowShown() const {
 }
 
 void Host::RunDueTimers() {
-  Nesting nesting(*this);
+  HandlerScope scope(*this);
   scheduler_.Now(platform_.NowMicros());
   scheduler_.RunDue();
 }
@@ -73,7 +73,7 @@ void Host::Repaint() {
 }
 
 void Host::DoEvents() {
-  Nesting nesting(*this);
+  HandlerScope scope(*this);
   platform_.PumpEvents(*this, 0);
   RunDueTimers();
   Repaint();
@@ -82,7 +82,7 @@ void Host::DoEvents() {
 int Host::RunLoop() {
   while (AnyWindowShown()) {
     {
-      Nesting nesting(*this);
+      HandlerScope scope(*this);
       RunDueTimers();
       Repaint();
     }
@@ -90,7 +90,7 @@ int Host::RunLoop() {
     const int64_t wait =
         next ? std::clamp<int64_t>(*next - platform_.NowMicros(), 0, kIdleWaitMicros)
              : kIdleWaitMicros;
-    Nesting nesting(*this);
+    HandlerScope scope(*this);
     platform_.PumpEvents(*this, wait);
   }
   return 0;

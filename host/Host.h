@@ -71,8 +71,6 @@ class Host {
   };
 
  private:
-  using Nesting = HandlerScope;
-
   Platform& platform_;
   Scheduler scheduler_;
   PointerDispatcher pointer_;

@@ -1,5 +1,7 @@
 #include "host/Shape.h"
 
+#include <algorithm>
+
 namespace twipkit {
 
 Shape::Shape(std::string name) : Widget(std::move(name), Layer::kWindowless) {}
@@ -36,10 +38,16 @@ void Shape::Apply(PixelBuffer& frame, PixelRect rect, Colour colour) const {
 void Shape::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   const auto [l, t, r, b] = bounds;
   const PixelRect inside = {l + 1, t + 1, r - 1, b - 1};
-  if (fillStyle_ == twipkit::FillStyle::kSolid) Apply(frame, Intersect(inside, clip), fillColor_);
-  for (const PixelRect edge : {PixelRect{l, t, r, t + 1}, PixelRect{l, b - 1, r, b},
-                               PixelRect{l, t + 1, l + 1, b - 1},
-                               PixelRect{r - 1, t + 1, r, b - 1}}) {
+  if (fillStyle_ == twipkit::FillStyle::kSolid && !inside.Empty()) {
+    Apply(frame, Intersect(inside, clip), fillColor_);
+  }
+  // Each border pixel once, even on a shape one or two pixels thin: the raster mode must
+  // not apply twice.
+  const PixelRect edges[] = {{l, t, r, t + 1},
+                             {l, std::max(t + 1, b - 1), r, b},
+                             {l, t + 1, l + 1, b - 1},
+                             {std::max(l + 1, r - 1), t + 1, r, b - 1}};
+  for (const PixelRect& edge : edges) {
     if (!edge.Empty()) Apply(frame, Intersect(edge, clip), borderColor_);
   }
 }

@@ -72,7 +72,7 @@ class Widget {
   }
   // Unloads a child; it is destroyed once no handler can still be running on it.
   void Remove(Widget& child);
-  // The first descendant with this name, depth first in creation order.
+  // A child with this name, else the first such descendant, searching in creation order.
   Widget* Find(std::string_view name) const;
   template <typename T>
   T* FindAs(std::string_view name) const {

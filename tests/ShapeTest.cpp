@@ -1,9 +1,8 @@
-#include "host/Shape.h"
-
 #include <gtest/gtest.h>
 
 #include "host/Label.h"
 #include "host/PictureBox.h"
+#include "host/Shape.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -39,14 +38,14 @@ TEST(ShapeTest, DrawModeEightPaintsNotPenAndScreen) {
     Colour under;
     Colour pen;
   } cases[] = {
-      {10, 15, RGB(0, 0, 0), fill},         // inside, over the dark stripe
-      {30, 15, RGB(255, 255, 255), fill},   // inside, over the white window
-      {10, 10, RGB(0, 0, 0), border},       // top edge over dark
-      {39, 15, RGB(255, 255, 255), border}, // right edge over white
+      {10, 15, RGB(0, 0, 0), fill},          // inside, over the dark stripe
+      {30, 15, RGB(255, 255, 255), fill},    // inside, over the white window
+      {10, 10, RGB(0, 0, 0), border},        // top edge over dark
+      {39, 15, RGB(255, 255, 255), border},  // right edge over white
   };
   for (const auto& c : cases) {
-    const uint32_t expected = 0xFF000000u | (~(ColourToPixel(c.pen) & ColourToPixel(c.under)) &
-                                             0x00FFFFFFu);
+    const uint32_t expected =
+        0xFF000000u | (~(ColourToPixel(c.pen) & ColourToPixel(c.under)) & 0x00FFFFFFu);
     EXPECT_EQ(frame.Pixel(c.x, c.y), expected) << c.x << "," << c.y;
   }
   // Dark under the bar turns light and light turns dark.
@@ -62,6 +61,27 @@ TEST(ShapeTest, CopyPenModePaintsTheColoursThemselves) {
   const PixelBuffer& frame = env.Render(window);
   EXPECT_EQ(PixelToColour(frame.Pixel(10, 15)), RGB(255, 192, 128));
   EXPECT_EQ(PixelToColour(frame.Pixel(10, 10)), RGB(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace twipkit
+
+namespace twipkit {
+namespace {
+
+TEST(ShapeTest, ThinShapesApplyTheirRasterModeOncePerPixel) {
+  struct Case {
+    float width, height;
+  } cases[] = {{600, 15}, {600, 30}, {15, 300}, {30, 300}, {15, 15}};
+  for (const auto& c : cases) {
+    HeadlessHost env;
+    ShapeWindow& window = env.Open<ShapeWindow>();
+    window.shape->FillStyle(FillStyle::kTransparent);
+    window.shape->Move(450, 150, c.width, c.height);  // over the white window only
+    const PixelBuffer& frame = env.Render(window);
+    // NOT(green AND white) is magenta; applied twice it would come back white.
+    EXPECT_EQ(PixelToColour(frame.Pixel(30, 10)), RGB(255, 0, 255)) << c.width << "x" << c.height;
+  }
 }
 
 }  // namespace
