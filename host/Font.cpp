@@ -97,10 +97,10 @@ Font::Font(const std::string& path) {
   // formula turns a line height into a point size: try the sizes from the largest down and
   // keep the first whose line fits the designed height.
   for (int size = kLargestPointSize; size > 0; --size) {
-    if (TTF_SetFontSize(opened, size) == 0 && TTF_FontHeight(opened) <= lineHeight_) return;
+    if (TTF_SetFontSize(opened, size) == 0 && TTF_FontHeight(opened) <= kLineHeight) return;
   }
   throw FontError("the font file '" + path + "' has no size whose line fits " +
-                  std::to_string(lineHeight_) + " pixels");
+                  std::to_string(kLineHeight) + " pixels");
 }
 
 Font::~Font() = default;

@@ -30,7 +30,7 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   // Pixels from one line's top to the next line's top.
-  int32_t LineHeight() const { return lineHeight_; }
+  int32_t LineHeight() const { return kLineHeight; }
   // Advance width of a run of UTF-8 text on one line, in pixels.
   int32_t TextWidth(std::string_view utf8) const;
   // Draws one line of UTF-8 text with its top-left at (x, y), blended over target inside clip.
@@ -45,7 +45,7 @@ class Font {
   struct Face;
   std::unique_ptr<Face> face_;
   mutable std::unordered_map<std::string, std::optional<PixelBuffer>> coverage_;
-  int32_t lineHeight_ = 13;
+  static constexpr int32_t kLineHeight = 13;
 };
 
 }  // namespace twipkit

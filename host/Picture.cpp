@@ -18,7 +18,6 @@ namespace {
 
 // Decoders allocate the whole surface before reading a row, so a few bytes claiming a huge
 // size would cost gigabytes: sizes are checked against these first.
-constexpr int64_t kMaxPixels = int64_t{1} << 24;
 constexpr size_t kMaxDataBytes = size_t{64} << 20;
 
 constexpr size_t kIconHeaderBytes = 6;
@@ -56,7 +55,7 @@ int64_t RowBytes(int64_t width, int64_t bitsPerPixel) {
 
 void CheckSize(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) Fail("the picture has no pixels");
-  if (width > kMaxPixels / height) {
+  if (!PixelBuffer::CanHold(width, height)) {
     Fail("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
          " pixels)");
   }

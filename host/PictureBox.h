@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/DefaultBorder.h"
 #include "host/Picture.h"
 #include "host/Widget.h"
 
@@ -78,9 +79,5 @@ class PictureBox : public Widget {
   twipkit::Picture picture_;
   PixelBuffer image_;
 };
-
-// Draws the host's default sunken border inside bounds.
-void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
-inline constexpr float kDefaultBorderTwips = 30.0f;
 
 }  // namespace twipkit

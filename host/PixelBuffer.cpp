@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace twipkit {
 namespace {
 
 // Keeps buffers and line walks bounded whatever a caller asks for.
-constexpr int32_t kMaxExtent = 1 << 14;
+constexpr int32_t kMaxExtent = PixelBuffer::kMaxExtent;
 constexpr int32_t kCoordinateLimit = 1 << 16;
-constexpr int64_t kMaxPixels = int64_t{1} << 24;
+constexpr int64_t kMaxPixels = PixelBuffer::kMaxPixels;
 constexpr int32_t kLineMargin = 1024;
 
 int32_t ClampExtent(int32_t v) { return std::clamp(v, 0, kMaxExtent); }
@@ -34,6 +35,21 @@ uint32_t Combine(uint32_t destination, uint32_t source, RasterOp op) {
 PixelRect Intersect(PixelRect a, PixelRect b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
+}
+
+PixelRect Union(PixelRect a, PixelRect b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+PixelRect Inset(PixelRect rect, int32_t by) {
+  auto moved = [](int32_t edge, int64_t by64) {
+    return static_cast<int32_t>(std::clamp<int64_t>(edge + by64, INT32_MIN, INT32_MAX));
+  };
+  return {moved(rect.left, by), moved(rect.top, by), moved(rect.right, -int64_t{by}),
+          moved(rect.bottom, -int64_t{by})};
 }
 
 uint32_t BlendPixel(uint32_t under, uint32_t over) {
@@ -185,8 +201,7 @@ void PixelBuffer::Compose(const PixelBuffer& source, int32_t dx, int32_t dy, Pix
   }
 }
 
-void PixelBuffer::ComposeScaled(const PixelBuffer& source, PixelRect destination,
-                                PixelRect clip) {
+void PixelBuffer::ComposeScaled(const PixelBuffer& source, PixelRect destination, PixelRect clip) {
   if (source.Empty() || destination.Empty()) return;
   const int64_t width = static_cast<int64_t>(destination.right) - destination.left;
   const int64_t height = static_cast<int64_t>(destination.bottom) - destination.top;
@@ -194,8 +209,7 @@ void PixelBuffer::ComposeScaled(const PixelBuffer& source, PixelRect destination
   for (int32_t y = area.top; y < area.bottom; ++y) {
     const auto fy = static_cast<int32_t>((y - destination.top) * int64_t{source.height_} / height);
     for (int32_t x = area.left; x < area.right; ++x) {
-      const auto fx =
-          static_cast<int32_t>((x - destination.left) * int64_t{source.width_} / width);
+      const auto fx = static_cast<int32_t>((x - destination.left) * int64_t{source.width_} / width);
       uint32_t& target = pixels_[IndexOf(x, y)];
       target = BlendPixel(target, source.pixels_[source.IndexOf(fx, fy)]);
     }

@@ -16,7 +16,7 @@ enum class RasterOp : uint32_t {
 struct PixelRect {
   int32_t left = 0;
   int32_t top = 0;
-  int32_t right = 0;  // exclusive
+  int32_t right = 0;   // exclusive
   int32_t bottom = 0;  // exclusive
   bool Empty() const { return right <= left || bottom <= top; }
 };
@@ -25,6 +25,15 @@ struct PixelRect {
 // it (or absurdly large ones) are harmless.
 class PixelBuffer {
  public:
+  // The largest buffer there is: larger requests are cut down to it.
+  static constexpr int32_t kMaxExtent = 1 << 14;
+  static constexpr int64_t kMaxPixels = int64_t{1} << 24;
+  // Whether a buffer of that size can be made whole.
+  static bool CanHold(int64_t width, int64_t height) {
+    return width >= 0 && height >= 0 && width <= kMaxExtent && height <= kMaxExtent &&
+           width * height <= kMaxPixels;
+  }
+
   PixelBuffer() = default;
   PixelBuffer(int32_t width, int32_t height, uint32_t fill = 0xFF000000u);
 
@@ -72,6 +81,10 @@ class PixelBuffer {
 };
 
 PixelRect Intersect(PixelRect a, PixelRect b);
+// The smallest rectangle holding both; an empty one adds nothing.
+PixelRect Union(PixelRect a, PixelRect b);
+// The rectangle moved in by the same amount on every side (out when negative).
+PixelRect Inset(PixelRect rect, int32_t by);
 uint32_t BlendPixel(uint32_t under, uint32_t over);
 
 }  // namespace twipkit

@@ -17,9 +17,7 @@ Widget* HitIn(Widget& container, int32_t originX, int32_t originY, PixelRect cli
     const PixelRect bounds = Intersect(child.PixelBounds(originX, originY), clip);
     if (px < bounds.left || px >= bounds.right || py < bounds.top || py >= bounds.bottom) continue;
     const PixelRect outer = child.PixelBounds(originX, originY);
-    const int32_t border = TwipsToPixels(child.BorderTwips());
-    const PixelRect client = {outer.left + border, outer.top + border, outer.right - border,
-                              outer.bottom - border};
+    const PixelRect client = Inset(outer, TwipsToPixels(child.BorderTwips()));
     if (Widget* inner = HitIn(child, client.left, client.top, Intersect(client, bounds), px, py)) {
       return inner;
     }

@@ -11,6 +11,7 @@ struct ScreenRect {
   int32_t Right = 0;
   int32_t Bottom = 0;
   bool operator==(const ScreenRect&) const = default;
+  bool Empty() const { return Right <= Left || Bottom <= Top; }
 };
 
 struct ScreenPoint {
@@ -22,6 +23,10 @@ struct ScreenPoint {
 }  // namespace twipkit
 
 namespace twipkit {
+
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
+// The smallest rectangle holding both.
+ScreenRect Union(const ScreenRect& a, const ScreenRect& b);
 
 // The rectangle a pointer is actually held in when asked to stay inside requested: edges
 // given the wrong way round are swapped, an empty rectangle still holds one pixel, and a

@@ -39,9 +39,9 @@ std::optional<PixelBuffer> SdlSurface::ToPixels() const {
   const SdlSurface argb(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) return std::nullopt;
   SDL_Surface& source = *argb.Get();
+  // A surface a buffer cannot hold whole is refused, not cropped.
+  if (!PixelBuffer::CanHold(source.w, source.h)) return std::nullopt;
   PixelBuffer pixels(source.w, source.h, 0);
-  // PixelBuffer clamps its extent; a surface it cannot hold whole is refused, not cropped.
-  if (pixels.Width() != source.w || pixels.Height() != source.h) return std::nullopt;
   const auto width = static_cast<size_t>(source.w);
   const bool locked = WithLockedPixels(source, [&](const std::byte* rows, size_t pitch) {
     for (int32_t y = 0; y < source.h; ++y) {

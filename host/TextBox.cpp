@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/DefaultBorder.h"
 #include "host/Font.h"
 #include "host/Host.h"
 #include "host/Numeric.h"
-#include "host/PictureBox.h"
+#include "host/TextLines.h"
 
 namespace twipkit {
 namespace {
@@ -14,18 +15,8 @@ namespace {
 // Room between the client edge and the text, so the caret at either end stays visible.
 constexpr int32_t kPaddingPixels = 1;
 
-PixelRect Inset(PixelRect rect, int32_t by) {
-  return {NarrowToInt32(int64_t{rect.left} + by), NarrowToInt32(int64_t{rect.top} + by),
-          NarrowToInt32(int64_t{rect.right} - by), NarrowToInt32(int64_t{rect.bottom} - by)};
-}
-
 PixelRect Strip(int64_t x, int64_t y, int64_t width, int64_t height) {
   return {NarrowToInt32(x), NarrowToInt32(y), NarrowToInt32(x + width), NarrowToInt32(y + height)};
-}
-
-bool IsControlByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20u || byte == 0x7Fu;
 }
 
 Platform* ClipboardPlatform() {
@@ -83,12 +74,18 @@ float TextBox::BorderTwips() const { return border_ ? kDefaultBorderTwips : 0.0f
 
 int32_t TextBox::BorderPixels() const { return TwipsToPixels(BorderTwips()); }
 
+PixelRect TextBox::TextRect(PixelRect bounds) const {
+  return Inset(bounds, BorderPixels() + kPaddingPixels);
+}
+
 int32_t TextBox::TextAreaWidth() const {
-  return std::max(0, std::max(0, TwipsToPixels(Width())) - 2 * (BorderPixels() + kPaddingPixels));
+  const PixelRect text = TextRect(PixelBounds(0, 0));
+  return std::max(0, text.right - text.left);
 }
 
 int32_t TextBox::TextAreaHeight() const {
-  return std::max(0, std::max(0, TwipsToPixels(Height())) - 2 * (BorderPixels() + kPaddingPixels));
+  const PixelRect text = TextRect(PixelBounds(0, 0));
+  return std::max(0, text.bottom - text.top);
 }
 
 int32_t TextBox::VisibleLineCount() const {
@@ -246,13 +243,11 @@ void TextBox::InsertTyped(std::string_view text) {
 // only in a multi-line box, where each becomes CR LF.
 std::string TextBox::Typeable(std::string_view text) const {
   std::string typed;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (multiLine_) typed += "\r\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\t' || !IsControlByte(c)) {
-      typed += c;
+  const auto lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0 && multiLine_) typed += "\r\n";
+    for (const char c : lines[i]) {
+      if (!TextLayout::IsInvisible(static_cast<unsigned char>(c))) typed += c;
     }
   }
   return typed;
@@ -303,12 +298,13 @@ void TextBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   const PixelRect visible = Intersect(client, clip);
   if (visible.Empty()) return;
   frame.FillRect(visible, ColourToPixel(backColor_));
-  const PixelRect area = Intersect(Inset(client, kPaddingPixels), visible);
+  const PixelRect text = TextRect(bounds);
+  const PixelRect area = Intersect(text, visible);
   if (area.Empty()) return;
-  const int64_t originX = int64_t{client.left} + kPaddingPixels - scrollX_;
-  const int64_t originY = int64_t{client.top} + kPaddingPixels;
+  const int64_t originX = int64_t{text.left} - scrollX_;
+  const int64_t originY = text.top;
   PaintLines(frame, originX, originY, area);
-  if (focused_) PaintCaret(frame, originX, originY, area);
+  if (focused_) PaintCaret(frame, originX, originY, text, area);
 }
 
 void TextBox::PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY,
@@ -334,13 +330,14 @@ void TextBox::PaintRun(PixelBuffer& frame, const TextLayout::Run& run, int64_t o
   font_.DrawText(frame, box.left, box.top, run.text, ColourToPixel(colour), area);
 }
 
-void TextBox::PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY,
+void TextBox::PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
                          PixelRect area) const {
   const int32_t line = layout_.LineOf(caret_);
   if (line < firstLine_) return;
-  // A caret after a TAB hanging past the edge is kept on the last column.
+  // A caret after a TAB hanging past the edge is kept on the text's last column; where the
+  // clip cuts the box, the part outside stays unpainted.
   const int64_t x =
-      std::clamp<int64_t>(originX + layout_.CaretX(caret_), area.left, int64_t{area.right} - 1);
+      std::clamp<int64_t>(originX + layout_.CaretX(caret_), text.left, int64_t{text.right} - 1);
   const int64_t top = originY + int64_t{line - firstLine_} * font_.LineHeight();
   frame.FillRect(Intersect(Strip(x, top, 1, font_.LineHeight()), area), ColourToPixel(foreColor_));
 }

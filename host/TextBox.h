@@ -70,6 +70,8 @@ class TextBox : public Widget {
   int32_t SelEnd() const;
   bool HasSelection() const { return caret_ != anchor_; }
   int32_t BorderPixels() const;
+  // The rectangle text is laid out in, for the widget's outer bounds.
+  PixelRect TextRect(PixelRect bounds) const;
   int32_t TextAreaWidth() const;
   int32_t TextAreaHeight() const;
   int32_t VisibleLineCount() const;
@@ -96,7 +98,8 @@ class TextBox : public Widget {
   void PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect area) const;
   void PaintRun(PixelBuffer& frame, const TextLayout::Run& run, int64_t originX, int64_t y,
                 PixelRect area) const;
-  void PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect area) const;
+  void PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
+                  PixelRect area) const;
 
   const Font& font_;
   TextLayout layout_;

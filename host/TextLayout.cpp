@@ -77,10 +77,11 @@ std::string EncodeUtf8(char32_t code) {
 
 bool IsLineBreak(char32_t code) { return code == U'\r' || code == U'\n'; }
 
-// Control characters other than TAB take no room and draw nothing.
-bool IsInvisible(char32_t code) { return (code < 0x20 && code != U'\t') || code == 0x7F; }
-
 }  // namespace
+
+bool TextLayout::IsInvisible(char32_t code) {
+  return (code < 0x20 && code != U'\t') || code == 0x7F;
+}
 
 TextLayout::TextLayout(const Font& font) : font_(font) { Update({}, false, 0); }
 

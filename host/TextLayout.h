@@ -22,6 +22,9 @@ class Font;
 // the start of the line.
 class TextLayout {
  public:
+  // Control characters other than TAB: they take no room, draw nothing and cannot be typed.
+  static bool IsInvisible(char32_t code);
+
   static constexpr int32_t kTabStopPixels = 32;
 
   struct Line {

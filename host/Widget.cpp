@@ -200,9 +200,7 @@ void Widget::PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, Pix
   const PixelRect visibleArea = Intersect(bounds, clip);
   if (visibleArea.Empty()) return;
   PaintSelf(frame, bounds, visibleArea);
-  const int32_t border = TwipsToPixels(BorderTwips());
-  const PixelRect client = {bounds.left + border, bounds.top + border, bounds.right - border,
-                            bounds.bottom - border};
+  const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
   const PixelRect childClip = Intersect(client, visibleArea);
   if (childClip.Empty()) return;
   for (Widget* child : PaintOrder()) child->PaintTree(frame, client.left, client.top, childClip);

@@ -26,11 +26,7 @@ void Window::Invalidate() { Invalidate({0, 0, PixelWidth(), PixelHeight()}); }
 void Window::Invalidate(PixelRect area) {
   area = Intersect(area, {0, 0, PixelWidth(), PixelHeight()});
   if (area.Empty()) return;
-  dirtyArea_ = dirtyArea_.Empty() ? area
-                                  : PixelRect{std::min(dirtyArea_.left, area.left),
-                                              std::min(dirtyArea_.top, area.top),
-                                              std::max(dirtyArea_.right, area.right),
-                                              std::max(dirtyArea_.bottom, area.bottom)};
+  dirtyArea_ = Union(dirtyArea_, area);
 }
 
 int32_t Window::PixelWidth() const { return std::max(0, TwipsToPixels(Width())); }

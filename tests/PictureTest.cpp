@@ -234,6 +234,11 @@ TEST(PictureTest, BadDataIsRefusedWithAReason) {
   Bytes hugeBitmap = MakeBitmap(Pattern(2, 2), 24);
   hugeBitmap[18 + 2] = 0x7F;  // 0x7F0002 pixels wide and high
   hugeBitmap[22 + 2] = 0x7F;
+  // 20000 x 1, with its whole row present, holds few pixels but is wider than any buffer.
+  Bytes tooWide = MakeBitmap(Pattern(16384, 1), 24);
+  tooWide[18] = 20000 & 0xFF;
+  tooWide[19] = 20000 >> 8;
+  tooWide.insert(tooWide.end(), (20000 - 16384) * 3, 0);
   Bytes zeroWidth = bitmap;
   zeroWidth[18] = 0;
   Bytes hugeIconImage = MakeIcon({SolidIconImage(16, 0xFF0000FFu)});
@@ -261,6 +266,7 @@ TEST(PictureTest, BadDataIsRefusedWithAReason) {
       {"icon with no images", noImages, "not an icon or bitmap"},
       {"huge bitmap", hugeBitmap, "too large"},
       {"huge icon image", hugeIconImage, "too large"},
+      {"bitmap wider than any buffer", tooWide, "too large"},
       {"bitmap of width 0", zeroWidth, "no pixels"},
       {"PNG", png, "not an icon or bitmap"},
       {"garbage", Bytes(64, 0xA5), "not an icon or bitmap"},

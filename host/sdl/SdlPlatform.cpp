@@ -14,19 +14,6 @@
 namespace twipkit {
 namespace {
 
-PixelRect ToPixelRect(const ScreenRect& rect) {
-  return {rect.Left, rect.Top, rect.Right, rect.Bottom};
-}
-
-ScreenRect ToScreenRect(const PixelRect& rect) {
-  return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
 // SDL waits in whole milliseconds; rounding up never wakes before a timer is due.
 int WaitMillis(int64_t micros) {
   const int64_t millis = micros / 1000 + (micros % 1000 != 0 ? 1 : 0);
@@ -213,7 +200,7 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
   const ScreenRect held = ConfinementFor(rect, desktop);
   SdlWindowView* view = held == desktop ? nullptr : ConfiningView(held);
   const ScreenRect window = view != nullptr ? view->ScreenBounds() : desktop;
-  const ScreenRect applied = ToScreenRect(Intersect(ToPixelRect(held), ToPixelRect(window)));
+  const ScreenRect applied = Intersect(held, window);
   // SDL holds the pointer only inside a window: a rectangle covering it means free.
   if (view == nullptr || applied == window) {
     ReleaseConfinement();
@@ -255,7 +242,7 @@ SdlWindowView* SdlPlatform::ViewWithId(Uint32 id) const {
 SdlWindowView* SdlPlatform::ConfiningView(const ScreenRect& rect) const {
   const auto overlaps = [&rect](const SdlWindowView* view) {
     return view != nullptr && view->Get() != nullptr &&
-           !Intersect(ToPixelRect(rect), ToPixelRect(view->ScreenBounds())).Empty();
+           !Intersect(rect, view->ScreenBounds()).Empty();
   };
   SdlWindowView* underPointer = nullptr;
   if (SDL_Window* focus = SDL_GetMouseFocus()) underPointer = ViewWithId(SDL_GetWindowID(focus));

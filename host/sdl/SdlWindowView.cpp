@@ -1,7 +1,6 @@
 #include "host/sdl/SdlWindowView.h"
 
 #include <algorithm>
-#include <climits>
 #include <thread>
 
 #include "host/Window.h"
@@ -45,7 +44,7 @@ void SdlWindowView::Present() {
   SDL_Surface* surface = sdlWindow_ != nullptr ? SDL_GetWindowSurface(sdlWindow_) : nullptr;
   if (surface == nullptr) return;
   // Until the first present, and on a surface we cannot compare, everything is sent.
-  const bool compare = everPresented_ && SurfaceDiff::Comparable(*surface);
+  const bool compare = surfaceHoldsPicture_ && SurfaceDiff::Comparable(*surface);
   std::vector<SDL_Rect> rects;
   const int32_t width = std::min(window_.PixelWidth(), surface->w);
   const int32_t height = std::min(window_.PixelHeight(), surface->h);
@@ -66,19 +65,20 @@ void SdlWindowView::Present() {
     CopyToSurface(band_, top, *surface, rects.begin() + static_cast<ptrdiff_t>(before),
                   rects.end());
   }
+  // Shown only now, with its first picture already on the surface (even an empty one).
+  if (!shown_) SDL_ShowWindow(sdlWindow_);
+  shown_ = true;
+  surfaceHoldsPicture_ = true;
   if (rects.empty()) return;
   WaitForPresentGap();
-  // Shown only now, with its first picture already on the surface.
-  if (!everPresented_) SDL_ShowWindow(sdlWindow_);
   SDL_UpdateWindowSurfaceRects(sdlWindow_, rects.data(), static_cast<int>(rects.size()));
-  everPresented_ = true;
   lastPresent_ = Clock::now();
 }
 
 void SdlWindowView::Expose() {
-  if (!everPresented_) return;
+  if (!surfaceHoldsPicture_) return;
   // The surface may have lost its picture: compose it afresh and send it whole.
-  everPresented_ = false;
+  surfaceHoldsPicture_ = false;
   Present();
 }
 
@@ -90,7 +90,7 @@ void SdlWindowView::WaitForPresentGap() const {
 void SdlWindowView::CopyToSurface(const PixelBuffer& band, int32_t top, SDL_Surface& surface,
                                   std::vector<SDL_Rect>::const_iterator first,
                                   std::vector<SDL_Rect>::const_iterator last) {
-  if (first == last || band.Empty() || band.Width() > INT_MAX / 4) return;
+  if (first == last || band.Empty()) return;
   // A view of the band's pixels, not a copy; SDL converts to the window's format.
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(band.Pixels().data()), band.Width(), band.Height(), 32,

@@ -51,7 +51,9 @@ class SdlWindowView {
   Window& window_;
   SDL_Window* sdlWindow_ = nullptr;
   Uint32 id_ = 0;
-  bool everPresented_ = false;
+  bool shown_ = false;
+  // Whether the surface holds our last picture, so only changes need sending.
+  bool surfaceHoldsPicture_ = false;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;
 };
