@@ -1,7 +1,6 @@
-#include "host/LabelArray.h"
-
 #include <gtest/gtest.h>
 
+#include "host/LabelArray.h"
 #include "host/PictureBox.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
@@ -18,8 +17,7 @@ class ArrayWindow : public Window {
     Label& element0 = panel.Add<Label>("Labels");
     element0.Move(30, 60, 480, 195);
     element0.Caption("Label1");
-    element0.Transparent(true);
-    element0.Visible(false);
+    element0.Transparent(true);  // visible, so a copy that stays hidden shows the rule
     labels = std::make_unique<LabelArray>(panel, element0);
   }
   std::unique_ptr<LabelArray> labels;

@@ -1,9 +1,9 @@
-#include "host/Numeric.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "host/Numeric.h"
 
 namespace twipkit {
 namespace {
@@ -14,16 +14,18 @@ struct RoundCase {
 };
 
 TEST(NumericTest, RoundsHalfToEven) {
-  const RoundCase cases[] = {{77.5, 78},  {2.5, 2},    {3.5, 4},     {-2.5, -2},  {-3.5, -4},
-                             {0.5, 0},    {1.5, 2},    {62.14, 62},  {14.49, 14}, {-0.4, 0},
-                             {0.49999999, 0}, {1e15 + 0.5, 1e15}};
+  const RoundCase cases[] = {{77.5, 78},  {2.5, 2},  {3.5, 4},        {-2.5, -2},
+                             {-3.5, -4},  {0.5, 0},  {1.5, 2},        {62.14, 62},
+                             {14.49, 14}, {-0.4, 0}, {0.49999999, 0}, {1e15 + 0.5, 1e15}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.input), c.expected) << c.input;
 }
 
 TEST(NumericTest, FloatInputsRoundFromTheirExactValue) {
-  // 172.67442f is not exactly 172.67442; rounding must see the float's own value.
-  EXPECT_EQ(ToInt32(172.67442f), 173);
+  // Adding 0.5 and flooring gets these wrong: the sum rounds up to the next integer.
+  EXPECT_EQ(ToInt32(0.49999997f), 0);
+  EXPECT_EQ(ToInt32(2.5000002f), 3);
   EXPECT_EQ(ToInt16(2.5f), 2);
+  EXPECT_EQ(ToInt16(-0.5f), 0);
 }
 
 struct NarrowCase {

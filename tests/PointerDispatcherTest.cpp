@@ -1,5 +1,3 @@
-#include "host/PointerDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "host/Label.h"
 #include "host/PictureBox.h"
+#include "host/PointerDispatcher.h"
 #include "host/Shape.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
@@ -19,14 +18,12 @@ class Recorder {
  public:
   void Watch(Widget& widget) {
     const std::string name = widget.Name();
-    widget.MouseDown.Connect([this, name](int16_t& b, int16_t&, float& x, float& y) {
-      Add("down " + name, b, x, y);
-    });
+    widget.MouseDown.Connect(
+        [this, name](int16_t& b, int16_t&, float& x, float& y) { Add("down " + name, b, x, y); });
     widget.MouseUp.Connect(
         [this, name](int16_t& b, int16_t&, float& x, float& y) { Add("up " + name, b, x, y); });
-    widget.MouseMove.Connect([this, name](int16_t& b, int16_t&, float& x, float& y) {
-      Add("move " + name, b, x, y);
-    });
+    widget.MouseMove.Connect(
+        [this, name](int16_t& b, int16_t&, float& x, float& y) { Add("move " + name, b, x, y); });
     widget.Click.Connect([this, name] { events.push_back("click " + name); });
   }
   std::vector<std::string> events;
@@ -64,8 +61,13 @@ class LayersWindow : public Window {
     back = &Add<Label>("Back");
     back->Move(3000, 0, 600, 600);
     back->ZOrder(1);
+    // Windowless, created after the surface and even brought to the front: still under it.
+    over = &Add<Label>("Over");
+    over->Move(2400, 2400, 1200, 1200);
+    over->ZOrder(0);
   }
   Label* below;
+  Label* over;
   PictureBox* surface;
   Label* inside;
   Shape* shape;
@@ -98,10 +100,26 @@ TEST_F(PointerDispatcherTest, FrontmostWidgetUnderThePointerIsHit) {
       {1600, 1600, "Inside"},   // transparent label inside the surface still takes the press
       {2400, 2400, "Surface"},  // the shape over the surface never takes it
       {2600, 2000, "Surface"},  // windowed surface lies over the earlier windowless label
+      {2800, 2800, "Surface"},  // and over a later windowless one brought to the front
+      {3300, 3300, "Over"},     // beside the surface the later label is hit
       {3100, 100, "Front"},     // ZOrder 1 sent the later label behind
       {100, 4000, "Layers"},    // nothing there: the window itself
   };
-  for (const auto& c : cases) EXPECT_EQ(HitAt(c.x, c.y)->Name(), c.expected) << c.x << "," << c.y;
+  for (const auto& c : cases) {
+    const Widget* hit = HitAt(c.x, c.y);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Name(), c.expected) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(PointerDispatcherTest, APressThroughTheDispatcherReachesTheWindowedChildInFront) {
+  recorder.Watch(*window->over);
+  env.MoveToTwips(*window, 2800, 2800);
+  recorder.events.clear();
+  env.Press();
+  env.Release();
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{"down Surface", "up Surface", "click Surface"}));
 }
 
 TEST_F(PointerDispatcherTest, HiddenWidgetsAreNotHit) {
@@ -115,20 +133,21 @@ TEST_F(PointerDispatcherTest, CaptureSendsMovesAndReleaseToThePressedWidgetAndCl
   env.MoveToTwips(*window, 1300, 1300);
   recorder.events.clear();
   env.Press();
+  env.MoveToTwips(*window, 3100, 100);  // over another label: it hears nothing
   env.MoveToTwips(*window, 4000, 4000);
   env.Release();
   EXPECT_EQ(recorder.events,
-            (std::vector<std::string>{"down Below", "move Below", "up Below"}));
+            (std::vector<std::string>{"down Below", "move Below", "move Below", "up Below"}));
   // Coordinates stay relative to the pressed widget even outside it.
-  EXPECT_FLOAT_EQ(recorder.lastX, 4000 - 1200);
-  EXPECT_FLOAT_EQ(recorder.lastY, 4000 - 1200);
+  EXPECT_FLOAT_EQ(recorder.lastX, 2800);
+  EXPECT_FLOAT_EQ(recorder.lastY, 2800);
 
   recorder.events.clear();
   env.MoveToTwips(*window, 1300, 1300);
   env.Press();
   env.Release();
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"move Below", "down Below", "up Below",
-                                                       "click Below"}));
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{"move Below", "down Below", "up Below", "click Below"}));
 }
 
 TEST_F(PointerDispatcherTest, MovesCarryTheHeldButtonsAndBecomeFreeAfterRelease) {

@@ -31,27 +31,20 @@ TEST(ShapeTest, DrawModeEightPaintsNotPenAndScreen) {
   HeadlessHost env;
   ShapeWindow& window = env.Open<ShapeWindow>();
   const PixelBuffer& frame = env.Render(window);
-  const Colour fill = RGB(255, 192, 128);
-  const Colour border = RGB(0, 255, 0);
+  // Dark under the bar turns light and light turns dark.
   struct Case {
     int32_t x, y;
-    Colour under;
-    Colour pen;
+    Colour shown;
   } cases[] = {
-      {10, 15, RGB(0, 0, 0), fill},          // inside, over the dark stripe
-      {30, 15, RGB(255, 255, 255), fill},    // inside, over the white window
-      {10, 10, RGB(0, 0, 0), border},        // top edge over dark
-      {39, 15, RGB(255, 255, 255), border},  // right edge over white
+      {10, 15, RGB(255, 255, 255)},  // fill over the dark stripe
+      {30, 15, RGB(0, 63, 127)},     // fill over the white window
+      {10, 10, RGB(255, 255, 255)},  // green top edge over dark
+      {39, 15, RGB(255, 0, 255)},    // green right edge over white
+      {30, 5, RGB(255, 255, 255)},   // outside: untouched
   };
   for (const auto& c : cases) {
-    const uint32_t expected =
-        0xFF000000u | (~(ColourToPixel(c.pen) & ColourToPixel(c.under)) & 0x00FFFFFFu);
-    EXPECT_EQ(frame.Pixel(c.x, c.y), expected) << c.x << "," << c.y;
+    EXPECT_EQ(PixelToColour(frame.Pixel(c.x, c.y)), c.shown) << c.x << "," << c.y;
   }
-  // Dark under the bar turns light and light turns dark.
-  EXPECT_EQ(PixelToColour(frame.Pixel(10, 15)), RGB(255, 255, 255));
-  EXPECT_EQ(PixelToColour(frame.Pixel(30, 15)), RGB(0, 63, 127));
-  EXPECT_EQ(PixelToColour(frame.Pixel(30, 5)), RGB(255, 255, 255));  // outside: untouched
 }
 
 TEST(ShapeTest, CopyPenModePaintsTheColoursThemselves) {
