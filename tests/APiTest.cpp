@@ -1,7 +1,6 @@
-#include "host/APi.h"
-
 #include <gtest/gtest.h>
 
+#include "host/APi.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -18,7 +17,7 @@ class BlitWindow : public Window {
       box->Border(BorderStyle::kNone);
       box->AutoRedraw(true);
     }
-    source->Move(0, 0, 60, 30);  // 4 x 2: a face tile and a mask tile of 2 x 2 each
+    source->Move(0, 0, 60, 30);           // 4 x 2: a face tile and a mask tile of 2 x 2 each
     destination->Move(150, 300, 90, 90);  // 6 x 6 at (10, 20)
     destination->BackColor(RGB(200, 100, 50));
     PixelBuffer& tiles = source->Image();
@@ -46,8 +45,7 @@ class APiTest : public ::testing::Test {
 };
 
 TEST_F(APiTest, MaskThenFaceCopiesOnlyTheDisc) {
-  APi::BitBlt(window.destination->hDC(), 3, 3, 2, 2, window.source->hDC(), 2, 0,
-              RasterOp::kSrcAnd);
+  APi::BitBlt(window.destination->hDC(), 3, 3, 2, 2, window.source->hDC(), 2, 0, RasterOp::kSrcAnd);
   APi::BitBlt(window.destination->hDC(), 3, 3, 2, 2, window.source->hDC(), 0, 0,
               RasterOp::kSrcPaint);
   const PixelBuffer& image = window.destination->Image();
@@ -60,13 +58,53 @@ TEST_F(APiTest, MaskThenFaceCopiesOnlyTheDisc) {
   EXPECT_EQ(PixelToColour(env.Render(window).Pixel(10 + 3, 20 + 3)), RGB(10, 20, 30));
 }
 
-TEST_F(APiTest, BlitsOutsideEitherSurfaceOrWithBadHandlesAreHarmless) {
+TEST_F(APiTest, CopiesAreClippedToBothSurfaces) {
   const DeviceContext destination = window.destination->hDC();
   const DeviceContext source = window.source->hDC();
-  EXPECT_EQ(APi::BitBlt(destination, -5, -5, 100000, 100000, source, -3, 7, RasterOp::kSrcCopy), 1);
+  const Colour background = RGB(200, 100, 50);
+  const Colour face = RGB(10, 20, 30);
+  const Colour black = RGB(0, 0, 0);
+  const Colour white = RGB(255, 255, 255);
+  struct Case {
+    const char* what;
+    int32_t x, y, width, height, sourceX, sourceY;
+    // Destination pixels (1, 1), (5, 5) and (0, 0) afterwards.
+    Colour at11, at55, at00;
+  } cases[] = {
+      {"copy of the whole source", 1, 1, 4, 2, 0, 0, face, background, background},
+      {"past the destination's corner", 4, 5, 100000, 100000, 0, 0, background, black, background},
+      {"starting outside the source", 0, 0, 2, 2, -1, -1, face, background, background},
+      {"far outside the source", 0, 0, 2, 2, 987654, 0, background, background, background},
+      {"negative extent", 0, 0, -2, -2, 0, 0, background, background, background},
+      {"running off the source", 0, 0, 2, 2, 3, 0, background, background, white},
+  };
+  for (const auto& c : cases) {
+    window.destination->Cls();
+    EXPECT_EQ(APi::BitBlt(destination, c.x, c.y, c.width, c.height, source, c.sourceX, c.sourceY,
+                          RasterOp::kSrcCopy),
+              1)
+        << c.what;
+    const PixelBuffer& image = window.destination->Image();
+    EXPECT_EQ(PixelToColour(image.Pixel(1, 1)), c.at11) << c.what;
+    EXPECT_EQ(PixelToColour(image.Pixel(5, 5)), c.at55) << c.what;
+    EXPECT_EQ(PixelToColour(image.Pixel(0, 0)), c.at00) << c.what;
+  }
+  // A handle that names no surface copies nothing and says so.
+  window.destination->Cls();
   EXPECT_EQ(APi::BitBlt(destination, 0, 0, 2, 2, 987654, 0, 0, RasterOp::kSrcCopy), 0);
-  EXPECT_EQ(APi::BitBlt(destination, 0, 0, -2, -2, source, 0, 0, RasterOp::kSrcAnd), 1);
-  EXPECT_EQ(APi::BitBlt(destination, 0, 0, 6, 6, destination, 1, 1, RasterOp::kSrcCopy), 1);
+  EXPECT_EQ(PixelToColour(window.destination->Image().Pixel(0, 0)), background);
+}
+
+TEST_F(APiTest, ASurfaceCopiedOntoItselfReadsItsPixelsBeforeTheyChange) {
+  PictureBox& box = *window.destination;
+  const DeviceContext self = box.hDC();
+  box.Image().SetPixel(0, 0, ColourToPixel(RGB(1, 2, 3)));
+  box.Image().SetPixel(1, 1, ColourToPixel(RGB(4, 5, 6)));
+  // Shifting down and right by one: the copy of (0, 0) must not be copied on again.
+  APi::BitBlt(self, 1, 1, 5, 5, self, 0, 0, RasterOp::kSrcCopy);
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(1, 1)), RGB(1, 2, 3));
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(2, 2)), RGB(4, 5, 6));
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(3, 3)), RGB(200, 100, 50));
 }
 
 TEST_F(APiTest, ClientToScreenAddsTheWindowAndWidgetOrigins) {
@@ -92,8 +130,8 @@ TEST_F(APiTest, TheClipRectangleHoldsThePointerUntilTheSavedOneFreesIt) {
   struct Move {
     double dx, dy;
     ScreenPoint expected;
-  } moves[] = {{-100, 0, {100, 421}}, {0, -1000, {100, 216}}, {5, 5, {105, 221}},
-               {1000, 1000, {128, 421}}};
+  } moves[] = {
+      {-100, 0, {100, 421}}, {0, -1000, {100, 216}}, {5, 5, {105, 221}}, {1000, 1000, {128, 421}}};
   for (const auto& m : moves) {
     env.MoveBy(m.dx, m.dy);
     APi::GetCursorPos(point);

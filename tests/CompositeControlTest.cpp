@@ -1,10 +1,10 @@
-#include "host/CompositeControl.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "host/CompositeControl.h"
+#include "host/IntervalTimer.h"
 #include "host/Label.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
@@ -57,9 +57,8 @@ class CompositeControlTest : public ::testing::Test {
 
 TEST_F(CompositeControlTest, LifeRunsInitializeResizeLoadThenShowForVisibleControls) {
   ProbeWindow& window = env.Open<ProbeWindow>();
-  EXPECT_EQ(journal, (std::vector<std::string>{"Initialize One", "Resize One 600",
-                                               "Initialize Two", "Resize Two 600", "Load",
-                                               "Show One"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Initialize One", "Resize One 600", "Initialize Two",
+                                               "Resize Two 600", "Load", "Show One"}));
   journal.clear();
   window.FindAs<Probe>("Two")->Visible(true);
   EXPECT_EQ(journal, (std::vector<std::string>{"Show Two"}));
@@ -69,7 +68,7 @@ TEST_F(CompositeControlTest, ResizeFollowsEverySizeChangeOnlyAndItsOwnWrites) {
   ProbeWindow& window = env.Open<ProbeWindow>();
   Probe& one = *window.FindAs<Probe>("One");
   journal.clear();
-  one.Move(300, 300);          // a move alone is no resize
+  one.Move(300, 300);            // a move alone is no resize
   one.Move(300, 300, 600, 600);  // same size
   one.GrowBy(150);
   EXPECT_EQ(journal, (std::vector<std::string>{"grow", "Resize One 750", "grown"}));
@@ -100,18 +99,27 @@ TEST_F(CompositeControlTest, NestedEventProcessingSurvivesUnloading) {
   ProbeWindow& window = env.Open<ProbeWindow>();
   Label& doomed = window.Add<Label>("Doomed");
   doomed.Move(0, 2000, 600, 600);
-  int32_t depth = 0;
+  IntervalTimer& timer = window.Add<IntervalTimer>("Late");
+  int32_t presses = 0;
+  int32_t ticks = 0;
+  // A tick that falls due during the nested pass still reaches the unloaded label.
+  timer.Timer.Connect([&] {
+    ++ticks;
+    doomed.Caption("still alive until the outermost handler returns");
+  });
   doomed.MouseDown.Connect([&](int16_t&, int16_t&, float&, float&) {
-    ++depth;
+    ++presses;
     window.Remove(doomed);
     env.Host().DoEvents();  // a nested pass, as a sliding panel makes
-    doomed.Caption("still alive until the outermost handler returns");
-    --depth;
+    EXPECT_EQ(doomed.Caption(), "still alive until the outermost handler returns");
   });
+  timer.Interval(10);
+  env.Platform().SetNowMicros(env.Platform().NowMicros() + 10'000);  // due, not yet run
   env.MoveToTwips(window, 100, 2100);
   env.Press();
   env.Release();
-  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(ticks, 1);
   EXPECT_EQ(window.Find("Doomed"), nullptr);
 }
 

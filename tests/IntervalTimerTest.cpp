@@ -1,5 +1,3 @@
-#include "host/IntervalTimer.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/IntervalTimer.h"
 #include "host/Window.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -19,9 +18,8 @@ class TimersWindow : public Window {
     Move(0, 0, 1500, 1500);
     for (const char* name : {"A", "B"}) {
       IntervalTimer& timer = Add<IntervalTimer>(name);
-      timer.Timer.Connect([this, &timer] {
-        ticks.push_back(timer.Name() + "@" + std::to_string(now()));
-      });
+      timer.Timer.Connect(
+          [this, &timer] { ticks.push_back(timer.Name() + "@" + std::to_string(now())); });
     }
   }
   IntervalTimer& A() { return *FindAs<IntervalTimer>("A"); }

@@ -95,10 +95,16 @@ TEST_F(PictureBoxTest, ExtremeCoordinatesAreClippedNotFatal) {
   box.Line(-1e30f, -1e30f, 1e30f, 1e30f, RGB(255, 0, 0));
   EXPECT_EQ(ImagePixel(5, 5), RGB(255, 0, 0));
   EXPECT_EQ(ImagePixel(6, 5), RGB(255, 255, 255));
-  box.Line(std::nanf(""), 0, 10, 10, std::nullopt, LineShape::kFilledBox);
+  // A NaN coordinate counts as 0: this box is the corner pixel alone.
+  box.Line(std::nanf(""), 0, 0, 0, RGB(0, 0, 255), LineShape::kFilledBox);
+  EXPECT_EQ(ImagePixel(0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(ImagePixel(1, 0), RGB(255, 255, 255));
+  // Absurd geometry is stored as written and painted as far as the window reaches.
   box.Move(0, 0, -100, 1e9f);
-  Render();
-  SUCCEED();
+  EXPECT_EQ(box.Width(), -100.0f);
+  EXPECT_EQ(box.Height(), 1e9f);
+  EXPECT_EQ(box.Image().Width(), 0);
+  EXPECT_EQ(At(5, 5), RGB(0, 0, 0));  // nothing of a negative width shows
 }
 
 }  // namespace

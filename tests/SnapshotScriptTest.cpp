@@ -1,9 +1,9 @@
-#include "tools/snapshot/SnapshotScript.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "tools/snapshot/SnapshotScript.h"
 
 namespace twipkit {
 namespace {
@@ -29,9 +29,10 @@ TEST(SnapshotScriptTest, ReadsEveryActionInOrder) {
 
 TEST(SnapshotScriptTest, RejectsWhatItCannotReadNamingTheWord) {
   const std::vector<std::string> bad = {
-      "click:1,2", "press", "press:", "press:1", "press:1,2,3", "move:1,2,left", "press:a,b",
-      "press:1,2,thumb", "wait:-1", "wait:1.5", "wait:60001", "wait:", "move:1e400,2",
-      "move:nan,2", "move:200000,0", "wait:5,5", "--out"};
+      "click:1,2",     "press",     "press:",          "press:1",    "press:1,2,3",
+      "move:1,2,left", "press:a,b", "press:1,2,thumb", "wait:-1",    "wait:1.5",
+      "wait:60001",    "wait:",     "move:1e400,2",    "move:nan,2", "move:200000,0",
+      "wait:5,5",      "--out"};
   for (const auto& word : bad) {
     try {
       SnapshotScript::Parse({"move:1,1", word});

@@ -1,9 +1,9 @@
-#include "host/sdl/SurfaceDiff.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "host/sdl/SurfaceDiff.h"
 
 namespace twipkit {
 namespace {
