@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,10 +130,10 @@ std::string PictureErrorOf(const Bytes& data) {
 class PictureFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::path(::testing::TempDir()) / ("twipkit-" + std::string(test->name()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
+    // A directory of this run's own: other builds may run the same test at the same time.
+    std::string pattern = (fs::path(::testing::TempDir()) / "twipkit-picture-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
   }
   void TearDown() override { fs::remove_all(directory_); }
 
