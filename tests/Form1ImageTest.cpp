@@ -1,68 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "app/Form1.h"
-#include "host/Picture.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {
 
-// Antialiased text may differ by a few levels between font builds; layout or painting
-// changes move whole shapes.
-constexpr int32_t kChannelTolerance = 24;
-constexpr double kDifferingShare = 0.0001;
-
-int32_t ChannelDistance(uint32_t a, uint32_t b) {
-  int32_t largest = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const auto ca = static_cast<int32_t>((a >> shift) & 0xFFu);
-    const auto cb = static_cast<int32_t>((b >> shift) & 0xFFu);
-    largest = std::max(largest, std::abs(ca - cb));
-  }
-  return largest;
-}
-
-// Compares a rendered window with its reference; on a mismatch writes the rendering and a
-// diff (differing pixels in red over a faded copy) next to the build for a look.
-void ExpectMatchesReference(const PixelBuffer& rendered, const std::string& name) {
-  const std::string reference = std::string(TWIPKIT_TEST_DATA_DIR) + "/" + name + ".png";
-  const std::string actualPath = name + ".actual.png";
-  if (std::getenv("TWIPKIT_UPDATE_REFERENCES") != nullptr) SavePng(rendered, reference);
-  const PixelBuffer expected = LoadPng(reference);
-  ASSERT_EQ(expected.Width(), rendered.Width());
-  ASSERT_EQ(expected.Height(), rendered.Height());
-  PixelBuffer diff(rendered.Width(), rendered.Height());
-  int64_t differing = 0;
-  for (int32_t y = 0; y < rendered.Height(); ++y) {
-    for (int32_t x = 0; x < rendered.Width(); ++x) {
-      const uint32_t pixel = rendered.Pixel(x, y);
-      const bool differs = ChannelDistance(pixel, expected.Pixel(x, y)) > kChannelTolerance;
-      differing += differs ? 1 : 0;
-      diff.SetPixel(
-          x, y,
-          differs ? 0xFFFF0000u : BlendPixel(0xFFFFFFFFu, (pixel & 0x00FFFFFFu) | 0x40000000u));
-    }
-  }
-  const double share = static_cast<double>(differing) /
-                       static_cast<double>(int64_t{rendered.Width()} * rendered.Height());
-  if (share > kDifferingShare) {
-    SavePng(rendered, actualPath);
-    SavePng(diff, name + ".diff.png");
-  }
-  EXPECT_LE(share, kDifferingShare)
-      << differing << " pixels differ from " << reference << "; see "
-      << std::filesystem::absolute(actualPath) << " and the .diff.png beside it";
-}
-
 TEST(Form1ImageTest, LoadedWindowMatchesItsReference) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  ExpectMatchesReference(env.Render(form), "form1-loaded");
+  testing_support::ExpectMatchesReference(env.Render(form), "form1-loaded");
 }
 
 TEST(Form1ImageTest, HeldIncrementBoxMatchesItsReference) {
@@ -71,7 +19,7 @@ TEST(Form1ImageTest, HeldIncrementBoxMatchesItsReference) {
   env.MoveToWindow(form, 550, 290);
   env.Press();
   env.Advance(150);
-  ExpectMatchesReference(env.Render(form), "form1-increment-held");
+  testing_support::ExpectMatchesReference(env.Render(form), "form1-increment-held");
 }
 
 }  // namespace
