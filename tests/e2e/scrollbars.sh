@@ -22,9 +22,22 @@ htrack_x=70         # horizontal bar: left 600 + 450
 htrack_w=405        # 6075 long
 hbar_y=276          # bar top 4140
 
-shot() {  # name [seconds to wait first]
-  sleep "${2:-0.3}"
+shot() {  # name
   import -window root "$e2e_work/$1.png"
+}
+
+# Takes screenshot name until the condition (a command run after each shot) holds, for up
+# to 10 s: the window repaints on its own timers, so no fixed wait is long enough on a busy
+# machine or needlessly long on an idle one.
+shot_until() {  # name condition...
+  local name=$1 tries
+  shift
+  for tries in $(seq 100); do
+    shot "$name"
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Pixels of pure arrow green in the increment box's face.
@@ -38,21 +51,30 @@ region() {  # width height x y, in window pixels, as a crop geometry on the scre
   echo "$1x$2+$((wx + $3))+$((wy + $4))"
 }
 
+changed_in() {  # first-shot second-shot width height x y
+  e2e_changed_pixels "$e2e_work/$1.png" "$e2e_work/$2.png" "$(region "$3" "$4" "$5" "$6")"
+}
+
+inc_box=(29 29 "$vbar_x" "$inc_box_y")
+vtrack_top=(29 32 "$vbar_x" "$vtrack_y")
+vtrack_bottom=(29 32 "$vbar_x" $((vtrack_y + vtrack_h - 32)))
+
+held_at_the_end() {
+  [ "$(green_pixels held)" -ge 20 ] && [ "$(changed_in before held "${vtrack_top[@]}")" -ge 100 ] &&
+    [ "$(changed_in before held "${vtrack_bottom[@]}")" -ge 100 ]
+}
+# Released, the box looks exactly as before it was pressed: the arrow is black again.
+released_as_before() { [ "$(changed_in before released "${inc_box[@]}")" -eq 0 ]; }
+thumb_back_at_top() { [ "$(changed_in before at-top "${vtrack_top[@]}")" -eq 0 ]; }
+
 shot before
+[ "$(green_pixels before)" -eq 0 ] || fail "the increment box's arrow is green before any press"
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + inc_box_y + 14)) mousedown 1
-# First step at once, the next after 100 ms, then one a timer tick: the end in well under 1 s.
-shot held 1.2
-[ "$(green_pixels held)" -ge 20 ] || fail "the held increment box's arrow is not green"
-changed=$(e2e_changed_pixels "$e2e_work/before.png" "$e2e_work/held.png" "$(region 29 32 "$vbar_x" "$vtrack_y")")
-[ "$changed" -ge 100 ] || fail "the vertical thumb did not leave the top of its track ($changed pixels)"
-changed=$(e2e_changed_pixels "$e2e_work/before.png" "$e2e_work/held.png" \
-  "$(region 29 32 "$vbar_x" $((vtrack_y + vtrack_h - 32)))")
-[ "$changed" -ge 100 ] || fail "the vertical thumb did not reach the bottom of its track ($changed pixels)"
+# First step at once, the next after 100 ms, then one a timer tick until the end.
+shot_until held held_at_the_end ||
+  fail "held, the increment box's arrow is not green or the thumb did not reach the end"
 xdotool mouseup 1
-shot released
-[ "$(green_pixels released)" -eq 0 ] || fail "the released increment box's arrow is still green"
-[ "$(e2e_dark_pixels "$e2e_work/released.png" "$(region 13 13 $((vbar_x + 8)) $((inc_box_y + 8)))")" -ge 20 ] ||
-  fail "the released increment box's arrow is not black"
+shot_until released released_as_before || fail "released, the increment box's arrow is not black again"
 
 # A press in the middle of the horizontal track centres the thumb there. The bar tests the
 # pointer's height against the thumb's horizontal extent, so with the thumb at the start
@@ -60,23 +82,31 @@ shot released
 shot before-track
 middle=$((htrack_x + htrack_w / 2))
 xdotool mousemove $((wx + middle)) $((wy + hbar_y)) click 1
-shot pressed-track
-changed=$(e2e_changed_pixels "$e2e_work/before-track.png" "$e2e_work/pressed-track.png" \
-  "$(region 32 29 $((middle - 16)) "$hbar_y")")
-[ "$changed" -ge 100 ] || fail "the horizontal thumb did not come to the press ($changed pixels)"
-changed=$(e2e_changed_pixels "$e2e_work/before-track.png" "$e2e_work/pressed-track.png" \
-  "$(region 32 29 "$htrack_x" "$hbar_y")")
-[ "$changed" -ge 100 ] || fail "the horizontal thumb did not leave the start of its track ($changed pixels)"
+thumb_came_to_the_press() {
+  [ "$(changed_in before-track pressed-track 32 29 $((middle - 16)) "$hbar_y")" -ge 100 ] &&
+    [ "$(changed_in before-track pressed-track 32 29 "$htrack_x" "$hbar_y")" -ge 100 ]
+}
+shot_until pressed-track thumb_came_to_the_press ||
+  fail "the horizontal thumb did not leave the start of its track for the press"
 
 # Drag the vertical thumb: first bring it back to the top with the decrement box, then
 # press beside it, which centres it under the pointer, and drag by relative moves.
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + 8 + 14)) mousedown 1
-sleep 0.8
+shot_until at-top thumb_back_at_top || fail "the decrement box did not bring the thumb back to the top"
 xdotool mouseup 1
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + vtrack_y + 100)) mousedown 1
 xdotool mousemove_relative -- 0 3
 track_top=$((wy + vtrack_y))
 track_bottom=$((track_top + vtrack_h))
+# The first move starts the drag; the confinement holds once the program has seen it.
+read -r start_x start_y <<<"$(e2e_pointer)"
+for tries in $(seq 100); do
+  xdotool mousemove_relative -- 0 2000
+  read -r x y <<<"$(e2e_pointer)"
+  [ "$y" -lt "$track_bottom" ] && break
+  xdotool mousemove "$start_x" "$start_y"
+  sleep 0.05
+done
 for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
   xdotool mousemove_relative -- $move
   read -r x y <<<"$(e2e_pointer)"
@@ -85,12 +115,19 @@ for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
     fail "moving by $move during the drag took the pointer to $x $y, outside the track"
 done
 xdotool mouseup 1
-# The pointer rests on the thumb; a buttonless move along the track off it ends the drag.
-xdotool mousemove_relative -- 0 -60
-sleep 0.2
-xdotool mousemove_relative -- 0 -60
-xdotool mousemove_relative -- 2000 2000
-[ "$(e2e_pointer)" = "1279 1023" ] || fail "the cursor is still held at $(e2e_pointer) after the drag"
+# The pointer rests on the thumb; a buttonless move along the track off it ends the drag
+# and frees the cursor, once the program has seen it.
+freed=false
+for tries in $(seq 100); do
+  xdotool mousemove_relative -- 0 -60
+  xdotool mousemove_relative -- 2000 2000
+  if [ "$(e2e_pointer)" = "1279 1023" ]; then
+    freed=true
+    break
+  fi
+  sleep 0.05
+done
+$freed || fail "the cursor is still held at $(e2e_pointer) after the drag"
 
 "$X11_CLOSE_WINDOW" "$window"
 e2e_wait_exit "$e2e_app"
