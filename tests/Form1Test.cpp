@@ -124,7 +124,9 @@ TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {
     for (const auto& child : kChildren) {
       const Widget& widget = *form->Find(child.name);
       EXPECT_FLOAT_EQ(widget.Left(), child.left) << child.name;
+      EXPECT_FLOAT_EQ(widget.Top(), child.top) << child.name;
       EXPECT_FLOAT_EQ(widget.Width(), child.width) << child.name;
+      EXPECT_FLOAT_EQ(widget.Height(), child.height) << child.name;
     }
   }
 }
