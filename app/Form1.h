@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "host/TextBox.h"
@@ -11,8 +10,8 @@
 namespace twipkit {
 
 // The demonstration window. Its children are members declared in tab order, so they are
-// created in that order: ControlCombo1, Text3, ControlTextBox1, ControlVScrollBarDR1,
-// ControlHScrollBarDR1.
+// created in that order. The combo and the scrolled text box take their places, tab 0 and
+// tab 2, when they are added.
 class Form1 : public Window {
  public:
   Form1();

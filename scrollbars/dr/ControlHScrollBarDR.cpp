@@ -1,5 +1,7 @@
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 
+#include <utility>
+
 #include "assets/Assets.h"
 #include "host/APi.h"
 #include "host/Colour.h"
@@ -58,20 +60,7 @@ void ControlHScrollBarDR::ConnectHandlers() {
 
 void ControlHScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
                                    const std::string& Fleche, const int16_t& Couleur) {
-  const float x0 = Img.Width() / 2.0f - Width / 2.0f;
-  const float y0 = Img.Height() / 2.0f - Height / 2.0f;
-  Img.ForeColor(QBColor(Couleur));
-  const int16_t n = ToInt16(Height);
-  // The counter is wider than n so the loop ends even at n = 32767; a negative n draws nothing.
-  if (Fleche == "<") {
-    for (int32_t i = 0; i <= n; ++i) {
-      Img.Line(x0, y0 + Height / 2.0f, x0 + Width, y0 + static_cast<float>(i));
-    }
-  } else if (Fleche == ">") {
-    for (int32_t i = 0; i <= n; ++i) {
-      Img.Line(x0 + Width, y0 + Height / 2.0f, x0, y0 + static_cast<float>(i));
-    }
-  }
+  Parts::DrawArrowFan(Img, Width, Height, Fleche, Couleur, Parts::ArrowAxis::kLeftRight);
 }
 
 int16_t ControlHScrollBarDR::Value() const { return m_value; }
@@ -98,8 +87,7 @@ void ControlHScrollBarDR::Resize() {
   PlaceTrack();
   m_trackLength = PictImg.Width();
   m_thumbLength = ImgCurseur.Width();
-  // A thumb of length 0 has no scale; 0 makes the Value writer press at the start.
-  m_scale = m_thumbLength == 0.0f ? 0.0f : m_trackLength / m_thumbLength;
+  m_scale = Parts::ScaleOf(m_trackLength, m_thumbLength);
   ImgCurseur.Left(0.0f);
   SizeThumbAcross();
   PaintFaces();
@@ -119,14 +107,9 @@ void ControlHScrollBarDR::PlaceArrowBoxes() {
 void ControlHScrollBarDR::PlaceTrack() {
   PictImg.Top(0.0f);
   PictImg.Left(PictGauche.Width() + Parts::kTrackGap);
-  const float between = Width() - PictDroite.Width() - PictGauche.Width() - 2.0f * Parts::kTrackGap;
-  // A bar too short for both boxes gets a track as long as itself, under the right box.
-  PictImg.Width(between > 0.0f ? between : Width());
+  PictImg.Width(Parts::TrackLengthFor(Width(), PictDroite.Width(), PictGauche.Width()));
   PictImg.Height(Height());
-  LblSlider.Top(0.0f);
-  LblSlider.Left(0.0f);
-  LblSlider.Width(PictImg.Width());
-  LblSlider.Height(PictImg.Height());
+  Parts::CoverTrack(LblSlider, PictImg);
 }
 
 void ControlHScrollBarDR::SizeThumbAcross() {
@@ -152,7 +135,7 @@ void ControlHScrollBarDR::PaintFaces() {
   Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
 }
 
-float ControlHScrollBarDR::PointerOffset(PictureBox& track, float o, float p) const {
+float ControlHScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {
   const float t = track.Width();
   return (t - o) - (t - p);
 }
@@ -161,12 +144,7 @@ int16_t ControlHScrollBarDR::MapOffset(float offset) const {
   return Parts::MapOffset<int16_t>(offset, TrackLength(), ThumbLength(), m_min, m_max);
 }
 
-void ControlHScrollBarDR::Report(int16_t v) {
-  if (v == m_value) return;
-  m_value = v;
-  ImgCurseur.Refresh();
-  Change.Raise(m_value);
-}
+void ControlHScrollBarDR::Report(int16_t v) { Parts::Report(v, m_value, ImgCurseur, Change); }
 
 void ControlHScrollBarDR::PressTrackAt(int16_t button, float x, float y) {
   int16_t shift = 0;
@@ -201,18 +179,14 @@ void ControlHScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& 
 
 void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float&) {
   if (Button == button::kNone) {
-    if (m_dragging != Parts::kFalse) {
-      APi::ClipCursor(m_savedClip);
-      m_dragging = Parts::kFalse;
-    }
+    Parts::EndDrag(m_dragging, m_savedClip);
     return;
   }
   // Other buttons, alone or together, neither continue nor end a drag.
   if (Button != button::kLeft) return;
   if (m_dragging == Parts::kFalse) BeginDrag(X);
   m_thumbMoved = Parts::kTrue;
-  const float offset = ImgCurseur.Left();
-  if (X < offset - Parts::kDragWindow || X > offset + ThumbLength() + Parts::kDragWindow) return;
+  if (!Parts::WithinDragWindow(X, ImgCurseur.Left(), ThumbLength())) return;
   ImgCurseur.Left(X - m_anchor);
   Report(MapOffset(X - m_anchor));
 }
@@ -234,32 +208,24 @@ void ControlHScrollBarDR::BeginDrag(float x) {
 }
 
 void ControlHScrollBarDR::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {
-  m_decPressed = Parts::kTrue;
-  // A negative delay reaches the timer as it is; the host never ticks a timer whose interval
-  // is not positive, so the press steps once, as with 0.
-  Timer1.Interval(m_delayRep);
-  Timer1.Enabled(true);
+  Parts::HoldArrowBox(m_decPressed, Timer1, m_delayRep);
   Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowHeld);
   StepThumb();
 }
 
 void ControlHScrollBarDR::PictGauche_MouseUp(int16_t&, int16_t&, float&, float&) {
-  m_decPressed = Parts::kFalse;
-  Timer1.Enabled(false);
+  Parts::ReleaseArrowBox(m_decPressed, Timer1);
   Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
 }
 
 void ControlHScrollBarDR::PictDroite_MouseDown(int16_t&, int16_t&, float&, float&) {
-  m_incPressed = Parts::kTrue;
-  Timer1.Interval(m_delayRep);
-  Timer1.Enabled(true);
+  Parts::HoldArrowBox(m_incPressed, Timer1, m_delayRep);
   Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowHeld);
   StepThumb();
 }
 
 void ControlHScrollBarDR::PictDroite_MouseUp(int16_t&, int16_t&, float&, float&) {
-  m_incPressed = Parts::kFalse;
-  Timer1.Enabled(false);
+  Parts::ReleaseArrowBox(m_incPressed, Timer1);
   Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
 }
 
@@ -275,18 +241,21 @@ void ControlHScrollBarDR::StepThumb() {
     m_thumbMoved = Parts::kFalse;
   }
   // The integer step is added in double and stored back as a float, so a large step is
-  // not first rounded to a float of its own.
+  // not first rounded to a float of its own. T and L are read again after the press: a Change
+  // handler it raised may have resized the bar.
   if (m_decPressed != Parts::kFalse) {
-    if (ThumbLength() / 2.0f <= m_stepPos) m_stepPos = ToFloat(double{m_stepPos} - m_large);
+    if (Parts::StartBoundary(ThumbLength()) <= m_stepPos) {
+      m_stepPos = ToFloat(double{m_stepPos} - m_large);
+    }
     PressTrackAt(button::kLeft, m_stepPos, 0.0f);
-    const float farBoundary = TrackLength() - ThumbLength() / 2.0f;
+    const float farBoundary = Parts::FarBoundary(TrackLength(), ThumbLength());
     if (farBoundary <= m_stepPos) m_stepPos = farBoundary;
   } else if (m_incPressed != Parts::kFalse) {
-    if (TrackLength() - ThumbLength() / 2.0f >= m_stepPos) {
+    if (Parts::FarBoundary(TrackLength(), ThumbLength()) >= m_stepPos) {
       m_stepPos = ToFloat(double{m_stepPos} + m_large);
     }
     PressTrackAt(button::kLeft, m_stepPos, 0.0f);
-    const float startBoundary = ThumbLength() / 2.0f;
+    const float startBoundary = Parts::StartBoundary(ThumbLength());
     if (startBoundary >= m_stepPos) m_stepPos = startBoundary;
   }
 }

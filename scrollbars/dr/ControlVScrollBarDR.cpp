@@ -1,5 +1,7 @@
 #include "scrollbars/dr/ControlVScrollBarDR.h"
 
+#include <utility>
+
 #include "assets/Assets.h"
 #include "host/APi.h"
 #include "host/Colour.h"
@@ -58,20 +60,7 @@ void ControlVScrollBarDR::ConnectHandlers() {
 
 void ControlVScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
                                    const std::string& Fleche, const int16_t& Couleur) {
-  const float x0 = Img.Width() / 2.0f - Width / 2.0f;
-  const float y0 = Img.Height() / 2.0f - Height / 2.0f;
-  Img.ForeColor(QBColor(Couleur));
-  const int16_t n = ToInt16(Height);
-  // The counter is wider than n so the loop ends even at n = 32767; a negative n draws nothing.
-  if (Fleche == "<") {
-    for (int32_t i = 0; i <= n; ++i) {
-      Img.Line(x0 + Width / 2.0f, y0, x0 + static_cast<float>(i), y0 + Height);
-    }
-  } else if (Fleche == ">") {
-    for (int32_t i = 0; i <= n; ++i) {
-      Img.Line(x0 + Width / 2.0f, y0 + Height, x0 + static_cast<float>(i), y0);
-    }
-  }
+  Parts::DrawArrowFan(Img, Width, Height, Fleche, Couleur, Parts::ArrowAxis::kUpDown);
 }
 
 // A value beyond 16 bits cannot be read as one; it saturates at the nearer end.
@@ -100,8 +89,7 @@ void ControlVScrollBarDR::Resize() {
   PlaceTrack();
   m_trackLength = PictImg.Height();
   m_thumbLength = ImgCurseur.Height();
-  // A thumb of length 0 has no scale; 0 makes the Value writer press at the start.
-  m_scale = m_thumbLength == 0.0f ? 0.0f : m_trackLength / m_thumbLength;
+  m_scale = Parts::ScaleOf(m_trackLength, m_thumbLength);
   ImgCurseur.Top(0.0f);
   SizeThumbAcross();
   PaintFaces();
@@ -113,8 +101,9 @@ void ControlVScrollBarDR::AdoptContainedPicture() {
     // Only an image or a surface has a picture to give; a match without one is passed over
     // and the thumb keeps what it shows.
     const Picture* picture = nullptr;
-    if (const auto* image = dynamic_cast<const Image*>(control)) picture = &image->Picture();
-    if (const auto* surface = dynamic_cast<const PictureBox*>(control)) {
+    if (const auto* image = dynamic_cast<const Image*>(control)) {
+      picture = &image->Picture();
+    } else if (const auto* surface = dynamic_cast<const PictureBox*>(control)) {
       picture = &surface->Picture();
     }
     if (picture != nullptr && !picture->Empty()) ImgCurseur.Picture(*picture);
@@ -136,13 +125,8 @@ void ControlVScrollBarDR::PlaceTrack() {
   PictImg.Top(PictHaut.Height() + Parts::kTrackGap);
   PictImg.Left(0.0f);
   PictImg.Width(Width());
-  const float between = Height() - PictBas.Height() - PictHaut.Height() - 2.0f * Parts::kTrackGap;
-  // A bar too short for both boxes gets a track as long as itself, under the lower box.
-  PictImg.Height(between > 0.0f ? between : Height());
-  LblSlider.Top(0.0f);
-  LblSlider.Left(0.0f);
-  LblSlider.Width(PictImg.Width());
-  LblSlider.Height(PictImg.Height());
+  PictImg.Height(Parts::TrackLengthFor(Height(), PictBas.Height(), PictHaut.Height()));
+  Parts::CoverTrack(LblSlider, PictImg);
 }
 
 void ControlVScrollBarDR::SizeThumbAcross() {
@@ -168,7 +152,7 @@ void ControlVScrollBarDR::PaintFaces() {
   Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
 }
 
-float ControlVScrollBarDR::PointerOffset(PictureBox& track, float o, float p) const {
+float ControlVScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {
   const float t = track.Height();
   return (t - o) - (t - p);
 }
@@ -177,12 +161,7 @@ int32_t ControlVScrollBarDR::MapOffset(float offset) const {
   return Parts::MapOffset<int32_t>(offset, TrackLength(), ThumbLength(), m_min, m_max);
 }
 
-void ControlVScrollBarDR::Report(int32_t v) {
-  if (v == m_value) return;
-  m_value = v;
-  ImgCurseur.Refresh();
-  Change.Raise(m_value);
-}
+void ControlVScrollBarDR::Report(int32_t v) { Parts::Report(v, m_value, ImgCurseur, Change); }
 
 void ControlVScrollBarDR::PressTrackAt(int16_t button, float x, float y) {
   int16_t shift = 0;
@@ -215,18 +194,14 @@ void ControlVScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float&,
 
 void ControlVScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float&, float& Y) {
   if (Button == button::kNone) {
-    if (m_dragging != Parts::kFalse) {
-      APi::ClipCursor(m_savedClip);
-      m_dragging = Parts::kFalse;
-    }
+    Parts::EndDrag(m_dragging, m_savedClip);
     return;
   }
   // Other buttons, alone or together, neither continue nor end a drag.
   if (Button != button::kLeft) return;
   if (m_dragging == Parts::kFalse) BeginDrag(Y);
   m_thumbMoved = Parts::kTrue;
-  const float offset = ImgCurseur.Top();
-  if (Y < offset - Parts::kDragWindow || Y > offset + ThumbLength() + Parts::kDragWindow) return;
+  if (!Parts::WithinDragWindow(Y, ImgCurseur.Top(), ThumbLength())) return;
   ImgCurseur.Top(Y - m_anchor);
   Report(MapOffset(Y - m_anchor));
 }
@@ -248,32 +223,24 @@ void ControlVScrollBarDR::BeginDrag(float y) {
 }
 
 void ControlVScrollBarDR::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {
-  m_decPressed = Parts::kTrue;
-  // A negative delay reaches the timer as it is; the host never ticks a timer whose interval
-  // is not positive, so the press steps once, as with 0.
-  Timer1.Interval(m_delayRep);
-  Timer1.Enabled(true);
+  Parts::HoldArrowBox(m_decPressed, Timer1, m_delayRep);
   Triangle(PictHaut, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowHeld);
   StepThumb();
 }
 
 void ControlVScrollBarDR::PictHaut_MouseUp(int16_t&, int16_t&, float&, float&) {
-  m_decPressed = Parts::kFalse;
-  Timer1.Enabled(false);
+  Parts::ReleaseArrowBox(m_decPressed, Timer1);
   Triangle(PictHaut, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
 }
 
 void ControlVScrollBarDR::PictBas_MouseDown(int16_t&, int16_t&, float&, float&) {
-  m_incPressed = Parts::kTrue;
-  Timer1.Interval(m_delayRep);
-  Timer1.Enabled(true);
+  Parts::HoldArrowBox(m_incPressed, Timer1, m_delayRep);
   Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowHeld);
   StepThumb();
 }
 
 void ControlVScrollBarDR::PictBas_MouseUp(int16_t&, int16_t&, float&, float&) {
-  m_incPressed = Parts::kFalse;
-  Timer1.Enabled(false);
+  Parts::ReleaseArrowBox(m_incPressed, Timer1);
   Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
 }
 
@@ -287,15 +254,19 @@ void ControlVScrollBarDR::StepThumb() {
     m_stepPos = ImgCurseur.Top() + ThumbLength() / 2.0f;
     m_thumbMoved = Parts::kFalse;
   }
+  // T and L are read again after the press: a Change handler it raised may have resized the
+  // bar.
   if (m_decPressed != Parts::kFalse) {
-    if (ThumbLength() / 2.0f <= m_stepPos) m_stepPos = m_stepPos - m_large;
+    if (Parts::StartBoundary(ThumbLength()) <= m_stepPos) m_stepPos = m_stepPos - m_large;
     PressTrackAt(Parts::kCentreButton, 0.0f, m_stepPos);
-    const float farBoundary = TrackLength() - ThumbLength() / 2.0f;
+    const float farBoundary = Parts::FarBoundary(TrackLength(), ThumbLength());
     if (farBoundary <= m_stepPos) m_stepPos = farBoundary;
   } else if (m_incPressed != Parts::kFalse) {
-    if (TrackLength() - ThumbLength() / 2.0f >= m_stepPos) m_stepPos = m_stepPos + m_large;
+    if (Parts::FarBoundary(TrackLength(), ThumbLength()) >= m_stepPos) {
+      m_stepPos = m_stepPos + m_large;
+    }
     PressTrackAt(Parts::kCentreButton, 0.0f, m_stepPos);
-    const float startBoundary = ThumbLength() / 2.0f;
+    const float startBoundary = Parts::StartBoundary(ThumbLength());
     if (startBoundary >= m_stepPos) m_stepPos = startBoundary;
   }
 }

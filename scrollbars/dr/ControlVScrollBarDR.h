@@ -58,7 +58,7 @@ class ControlVScrollBarDR : public CompositeControl {
   void Timer1_Timer();
 
   void StepThumb();
-  float PointerOffset(PictureBox& track, float o, float p) const;
+  static float PointerOffset(const PictureBox& track, float o, float p);
 
   void ConnectHandlers();
   void PressTrackAt(int16_t button, float x, float y);

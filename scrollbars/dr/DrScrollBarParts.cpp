@@ -1,5 +1,8 @@
 #include "scrollbars/dr/DrScrollBarParts.h"
 
+#include "drawing/DrawingTool.h"
+#include "host/APi.h"
+
 namespace twipkit {
 
 void DrScrollBarParts::SetUpSurface(PictureBox& surface, Colour backColor) {
@@ -13,6 +16,82 @@ void DrScrollBarParts::FillRamp(std::unique_ptr<DrawingTool>& tool, PictureBox& 
                                 int32_t mode) {
   if (!tool) tool = std::make_unique<DrawingTool>();
   tool->Fill_degrade(surface, mode, kRampStart, kRampEnd);
+}
+
+void DrScrollBarParts::DrawArrowFan(PictureBox& img, float width, float height,
+                                    const std::string& fleche, int16_t couleur, ArrowAxis axis) {
+  const float x0 = img.Width() / 2.0f - width / 2.0f;
+  const float y0 = img.Height() / 2.0f - height / 2.0f;
+  img.ForeColor(QBColor(couleur));
+  if (fleche != "<" && fleche != ">") return;
+  // Worked out along the arrow's axis and across it, then put back in (x, y) for each line.
+  const bool upDown = axis == ArrowAxis::kUpDown;
+  const float alongStart = upDown ? y0 : x0;
+  const float alongEnd = upDown ? y0 + height : x0 + width;
+  const float acrossStart = upDown ? x0 : y0;
+  const float apexAcross = upDown ? x0 + width / 2.0f : y0 + height / 2.0f;
+  const bool towardStart = fleche == "<";
+  const float apexAlong = towardStart ? alongStart : alongEnd;
+  const float baseAlong = towardStart ? alongEnd : alongStart;
+  const int16_t n = ToInt16(height);
+  // The counter is wider than n so the loop ends even at n = 32767; a negative n draws nothing.
+  for (int32_t i = 0; i <= n; ++i) {
+    const float baseAcross = acrossStart + static_cast<float>(i);
+    if (upDown) {
+      img.Line(apexAcross, apexAlong, baseAcross, baseAlong);
+    } else {
+      img.Line(apexAlong, apexAcross, baseAlong, baseAcross);
+    }
+  }
+}
+
+float DrScrollBarParts::TrackLengthFor(float barLength, float incBoxLength, float decBoxLength) {
+  const float between = barLength - incBoxLength - decBoxLength - 2.0f * kTrackGap;
+  // A bar too short for both boxes gets a track as long as itself, under the increment box.
+  return between > 0.0f ? between : barLength;
+}
+
+void DrScrollBarParts::CoverTrack(Label& slider, const PictureBox& track) {
+  slider.Top(0.0f);
+  slider.Left(0.0f);
+  slider.Width(track.Width());
+  slider.Height(track.Height());
+}
+
+// A thumb of length 0 has no scale; 0 makes the Value writer press at the start.
+float DrScrollBarParts::ScaleOf(float trackLength, float thumbLength) {
+  return thumbLength == 0.0f ? 0.0f : trackLength / thumbLength;
+}
+
+// Within means beyond neither bound, so a NaN position, which compares false with both,
+// counts as within.
+bool DrScrollBarParts::WithinDragWindow(float p, float thumbOffset, float thumbLength) {
+  return !(p < thumbOffset - kDragWindow || p > thumbOffset + thumbLength + kDragWindow);
+}
+
+void DrScrollBarParts::EndDrag(int16_t& dragging, const ScreenRect& savedClip) {
+  if (dragging == kFalse) return;
+  APi::ClipCursor(savedClip);
+  dragging = kFalse;
+}
+
+void DrScrollBarParts::HoldArrowBox(int16_t& pressed, IntervalTimer& timer, int16_t delayRep) {
+  pressed = kTrue;
+  // A negative delay reaches the timer as it is; the host never ticks a timer whose interval
+  // is not positive, so the press steps once, as with 0.
+  timer.Interval(delayRep);
+  timer.Enabled(true);
+}
+
+void DrScrollBarParts::ReleaseArrowBox(int16_t& pressed, IntervalTimer& timer) {
+  pressed = kFalse;
+  timer.Enabled(false);
+}
+
+float DrScrollBarParts::StartBoundary(float thumbLength) { return thumbLength / 2.0f; }
+
+float DrScrollBarParts::FarBoundary(float trackLength, float thumbLength) {
+  return trackLength - thumbLength / 2.0f;
 }
 
 }  // namespace twipkit

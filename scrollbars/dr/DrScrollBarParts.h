@@ -2,17 +2,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
-#include "drawing/DrawingTool.h"
 #include "host/Colour.h"
+#include "host/Event.h"
+#include "host/Image.h"
+#include "host/IntervalTimer.h"
+#include "host/Label.h"
 #include "host/Numeric.h"
 #include "host/PictureBox.h"
+#include "host/ScreenTypes.h"
 
 namespace twipkit {
 
+class DrawingTool;
+
 // What the vertical and the horizontal DR scroll bar have in common: their design values,
-// the set-up and the gradient of their surfaces, and the mapping from a thumb offset to a
-// value. The bars differ in the width of their value, which MapOffset takes as its type.
+// the set-up and the gradient of their surfaces, the arrow faces and boxes, the lengths of
+// their layout and stepping, and the mapping from a thumb offset to a value. The bars differ
+// in the width of their value, which MapOffset and Report take as their type, and in their
+// axis, which stays at each bar's call sites: what depends on it comes in as lengths and
+// positions along the track or, for an arrow face, as an ArrowAxis.
 class DrScrollBarParts {
  public:
   // 16-bit booleans as the bars keep them.
@@ -20,8 +30,8 @@ class DrScrollBarParts {
   static constexpr int16_t kFalse = 0;
 
   static constexpr Colour kTrackColour = RGB(192, 192, 255);
-  static constexpr int32_t kRampStart = RGB(253, 253, 254);
-  static constexpr int32_t kRampEnd = RGB(23, 3, 134);
+  static constexpr Colour kRampStart = RGB(253, 253, 254);
+  static constexpr Colour kRampEnd = RGB(23, 3, 134);
 
   // Arrow boxes are this long along the bar, with a gap of kTrackGap before the track.
   static constexpr float kArrowBoxLength = 435.0f;
@@ -36,10 +46,50 @@ class DrScrollBarParts {
   // How far along the track the pointer may be from the thumb for a drag to move it.
   static constexpr float kDragWindow = 100.0f;
 
+  // The axis an arrow fan points along: "<" points toward its start (up or left), ">" toward
+  // its end.
+  enum class ArrowAxis { kUpDown, kLeftRight };
+
   // Persistent drawing, no border, the given background and the window-text foreground.
   static void SetUpSurface(PictureBox& surface, Colour backColor);
   // The bars' ramp over surface; the tool is created by the first fill and kept.
   static void FillRamp(std::unique_ptr<DrawingTool>& tool, PictureBox& surface, int32_t mode);
+
+  // Sets img's foreground to palette colour couleur and, for "<" or ">", draws a fan of lines
+  // from an apex centred across the arrow to each twip of its base; on either axis the base
+  // runs from its start over height, rounded, twips.
+  static void DrawArrowFan(PictureBox& img, float width, float height, const std::string& fleche,
+                           int16_t couleur, ArrowAxis axis);
+
+  // The length of the track between the two arrow boxes and their gaps.
+  static float TrackLengthFor(float barLength, float incBoxLength, float decBoxLength);
+  // The pointer-catching label covers the whole track.
+  static void CoverTrack(Label& slider, const PictureBox& track);
+  // Track length per thumb length, used only by the Value writer.
+  static float ScaleOf(float trackLength, float thumbLength);
+
+  // Whether a drag at p, along the track, is close enough to the thumb to move it.
+  static bool WithinDragWindow(float p, float thumbOffset, float thumbLength);
+  // Ends a drag in progress and gives the cursor back its saved clipping; no-op when idle.
+  static void EndDrag(int16_t& dragging, const ScreenRect& savedClip);
+
+  // An arrow box held down: its flag set and the timer waiting delayRep ms to repeat.
+  static void HoldArrowBox(int16_t& pressed, IntervalTimer& timer, int16_t delayRep);
+  static void ReleaseArrowBox(int16_t& pressed, IntervalTimer& timer);
+
+  // The positions along the track where the thumb's centre lies when the thumb touches the
+  // start and the far end of the track.
+  static float StartBoundary(float thumbLength);
+  static float FarBoundary(float trackLength, float thumbLength);
+
+  // Stores v in value, repaints the thumb and raises change, only when v differs from value.
+  template <typename Int>
+  static void Report(Int v, Int& value, Image& thumb, const Event<Int&>& change) {
+    if (v == value) return;
+    value = v;
+    thumb.Refresh();
+    change.Raise(value);
+  }
 
   // The value for a thumb offset on a track of length trackLength with a thumb of length
   // thumbLength, clamped first to min and then to max. Int is the width of the bar's value:
