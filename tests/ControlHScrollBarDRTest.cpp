@@ -9,6 +9,9 @@
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "support/DrScrollBarHarness.h"
 
+// The scenarios this bar shares with the vertical one (a Change handler's assignment,
+// inverted bounds, stepping on a shrunken track, the drag's 100-twip window) run on both
+// bars as DrScrollBarOnBothAxesTest, beside the vertical bar's tests.
 namespace twipkit {
 namespace {
 

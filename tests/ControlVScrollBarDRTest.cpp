@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "assets/Assets.h"
+#include "host/Event.h"
 #include "host/IntervalTimer.h"
 #include "host/Label.h"
 #include "host/Picture.h"
@@ -19,6 +21,7 @@ namespace {
 using drtest::Box;
 using drtest::DrBarHarness;
 using drtest::ExpectGeometry;
+using drtest::Horizontal;
 using drtest::Vertical;
 
 constexpr float kLarge = 172.67442f;  // the demonstration window's step
@@ -143,30 +146,6 @@ TEST_F(ControlVScrollBarDRTest, ChangeIsRaisedOnlyWhenTheValueChanges) {
   env.Release(button::kLeft);
   EXPECT_FLOAT_EQ(ThumbOffset(), 1760.0f);
   EXPECT_TRUE(changes().empty());
-}
-
-TEST_F(ControlVScrollBarDRTest, HandlerAssignmentBecomesTheValue) {
-  ConfigureDemo();
-  bar().Change.Connect([](int32_t& value) { value = 7; });
-  bar().Value(100);
-  EXPECT_EQ(changes(), (std::vector<int32_t>{62}));
-  EXPECT_EQ(bar().Value(), 7);
-  EXPECT_FLOAT_EQ(ThumbOffset(), 740.625f);
-}
-
-TEST_F(ControlVScrollBarDRTest, InvertedBoundsGiveMinOrMaxOnly) {
-  Configure(5, 10, kLarge, 100);
-  struct Case {
-    int16_t written;
-    int32_t value;
-  };
-  // The span is negative: the middle never maps above Min (10), the far end gives Max (5).
-  const Case cases[] = {{100, 10}, {1000, 5}, {250, 10}, {0, 10}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.written);
-    bar().Value(c.written);
-    EXPECT_EQ(bar().Value(), c.value);
-  }
 }
 
 TEST_F(ControlVScrollBarDRTest, WriteOnTheThumbAfterAResizeKeepsItButRemapsTheValue) {
@@ -343,20 +322,6 @@ TEST_F(ControlVScrollBarDRTest, ArrowBoxStepsMoveAPositionAlongTheTrack) {
   EXPECT_EQ(changes(), (std::vector<int32_t>{14, 29, 14, 0, 14}));
 }
 
-TEST_F(ControlVScrollBarDRTest, DecrementOnAShrunkenTrackRestartsFromItsFarBoundary) {
-  ConfigureDemo();
-  AimAt(Surface("PictBas"));
-  env.Press(button::kLeft);
-  env.Advance(300);  // position 3348.14, past the end
-  env.Release(button::kLeft);
-  ClickBox("PictHaut");  // position 3175.47
-  SizeBar(3000);         // T 2100: the far boundary is now 1860
-  ClickBox("PictHaut");  // 3002.79 presses the far end, then the position drops to 1860
-  EXPECT_FLOAT_EQ(ThumbOffset(), 1620.0f);
-  ClickBox("PictHaut");
-  EXPECT_FLOAT_EQ(ThumbOffset(), 1860.0f - kLarge - 240.0f);
-}
-
 TEST_F(ControlVScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
   ConfigureDemo();
   ClickBox("PictBas");  // position 240
@@ -476,6 +441,143 @@ TEST_F(ControlVScrollBarDRTest, TriangleFansPointUpOrDownAndOtherTextsDrawNothin
   EXPECT_EQ(PixelToColour(box.Image().Pixel(11, 11)), RGB(255, 0, 0));
 }
 
+// Scenarios that hold for both bars, run on each; the numbers that differ between the axes
+// (the track's length, the horizontal bar's whole-twip step) are in AxisNumbers.
+template <typename Axis>
+struct AxisNumbers;
+
+template <>
+struct AxisNumbers<Vertical> {
+  // Value 100 on the 3555-twip track: p 980.625, thumb 740.625; 740.625 * 258 / 3075 = 62.14.
+  static constexpr float kThumbAt100 = 740.625f;
+  static constexpr int32_t kValueAt100 = 62;
+  // The demonstration window's step: held, 18 steps carry the position from 240 to 3348.14,
+  // past the far boundary 3315; one step back centres the thumb on 3175.47.
+  static constexpr float kStep = kLarge;
+  static constexpr float kThumbOneStepBack = 2935.4651f;
+  // On the 2100-twip track the position drops to 1860; one step back centres on 1687.33.
+  static constexpr float kThumbShrunkStepBack = 1447.3256f;
+};
+
+template <>
+struct AxisNumbers<Horizontal> {
+  // The 6075-twip track: p 1505.625, thumb 1265.625; 1265.625 * 258 / 5595 = 58.36.
+  static constexpr float kThumbAt100 = 1265.625f;
+  static constexpr int16_t kValueAt100 = 58;
+  // A whole-twip step: held, 28 steps carry the position from 240 to 5840, past the far
+  // boundary 5835; one step back centres the thumb on 5640.
+  static constexpr int32_t kStep = 200;
+  static constexpr float kThumbOneStepBack = 5400.0f;
+  // On the 2100-twip track the position drops to 1860; one step back centres on 1660.
+  static constexpr float kThumbShrunkStepBack = 1420.0f;
+};
+
+template <typename Axis>
+class DrScrollBarOnBothAxesTest : public ::testing::Test, public DrBarHarness<Axis> {};
+
+TYPED_TEST_SUITE(DrScrollBarOnBothAxesTest, drtest::Axes, drtest::AxisNames);
+
+TYPED_TEST(DrScrollBarOnBothAxesTest, HandlerAssignmentBecomesTheValue) {
+  using Numbers = AxisNumbers<TypeParam>;
+  using ValueType = typename TypeParam::ValueType;
+  auto& bar = this->bar();
+  // The argument is the bar's own field, at its width: 32 bits vertical, 16 horizontal.
+  static_assert(std::is_same_v<decltype(bar.Change), Event<ValueType&>>);
+  this->Configure(258, 0, 300, 100);
+  bar.Change.Connect([](ValueType& value) { value = 7; });
+  bar.Value(100);
+  EXPECT_EQ(this->changes(), (std::vector<ValueType>{Numbers::kValueAt100}));
+  EXPECT_EQ(bar.Value(), 7);
+  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kThumbAt100);
+  // The same write again maps the unmoved thumb to the same value, which now differs from
+  // the stored 7: Change is raised once more.
+  bar.Value(100);
+  EXPECT_EQ(this->changes(), (std::vector<ValueType>{Numbers::kValueAt100, Numbers::kValueAt100}));
+  EXPECT_EQ(bar.Value(), 7);
+  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kThumbAt100);
+}
+
+TYPED_TEST(DrScrollBarOnBothAxesTest, InvertedBoundsGiveMinOrMaxOnly) {
+  this->Configure(5, 10, 300, 100);
+  struct Case {
+    int16_t written;
+    int32_t value;
+  };
+  // The span is negative: the middle never maps above Min (10), the far end gives Max (5).
+  const Case cases[] = {{100, 10}, {1000, 5}, {250, 10}, {0, 10}, {1000, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    this->bar().Value(c.written);
+    EXPECT_EQ(this->bar().Value(), c.value);
+  }
+  // A press in the middle of the track and a drag along it map the same way.
+  this->PressTrack(2000);
+  EXPECT_EQ(this->bar().Value(), 10);
+  this->AimAtTrack(2000);
+  this->AimAtTrack(2200);
+  EXPECT_FLOAT_EQ(this->ThumbOffset(), 1960.0f);
+  EXPECT_EQ(this->bar().Value(), 10);
+  EXPECT_EQ(this->changes(), (std::vector<typename TypeParam::ValueType>{5, 10, 5, 10}));
+  this->env.Release(button::kLeft);
+}
+
+TYPED_TEST(DrScrollBarOnBothAxesTest, DecrementOnAShrunkenTrackRestartsFromItsFarBoundary) {
+  using Axis = TypeParam;
+  using Numbers = AxisNumbers<TypeParam>;
+  this->Configure(258, 0, Numbers::kStep, 100);
+  this->AimAt(this->Surface(Axis::kIncBox));
+  this->env.Press(button::kLeft);
+  this->env.Advance(300);  // the position ends past the far boundary
+  this->env.Release(button::kLeft);
+  this->ClickBox(Axis::kDecBox);
+  EXPECT_NEAR(this->ThumbOffset(), Numbers::kThumbOneStepBack, 1e-2f);
+  this->SizeBar(3000);  // T 2100: the far boundary is now 1860, below the position
+  // The step presses the far end, then the position drops to the far boundary.
+  this->ClickBox(Axis::kDecBox);
+  EXPECT_FLOAT_EQ(this->ThumbOffset(), 1620.0f);
+  EXPECT_EQ(this->bar().Value(), 258);
+  // Without that drop the next step would still press the far end.
+  this->ClickBox(Axis::kDecBox);
+  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kThumbShrunkStepBack);
+}
+
+TYPED_TEST(DrScrollBarOnBothAxesTest, ThumbFollowsWithinAHundredTwipsOfEitherEnd) {
+  struct Case {
+    const char* where;
+    float pointer;
+    float thumb;
+    size_t changes;
+  };
+  // The thumb covers 760 .. 1240; following, it stays 240 twips behind the pointer.
+  const Case cases[] = {
+      {"leading edge - 101", 659.0f, 760.0f, 0},
+      {"leading edge - 100", 660.0f, 420.0f, 1},
+      {"trailing end + 100", 1340.0f, 1100.0f, 1},
+      {"trailing end + 101", 1341.0f, 760.0f, 0},
+  };
+  this->Configure(258, 0, 300, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    // From the far end, a press at 1000 is beside the thumb on both bars and centres it.
+    this->bar().Value(1000);
+    this->PressTrack(1000);
+    this->AimAtTrack(1000);  // the drag starts, anchored 240 twips into the thumb
+    ASSERT_FLOAT_EQ(this->ThumbOffset(), 760.0f);
+    this->changes().clear();
+    this->AimAtTrack(c.pointer);
+    EXPECT_FLOAT_EQ(this->ThumbOffset(), c.thumb);
+    EXPECT_EQ(this->changes().size(), c.changes);
+    this->env.Release(button::kLeft);
+    this->AimAtTrack(200);  // off the thumb: the drag ends
+    ASSERT_EQ(this->Clip(), this->Desktop());
+  }
+}
+
+// A plain picture of a size no thumb icon has, to tell an adopted picture by its size.
+Picture PictureOfPixels(int32_t width, int32_t height) {
+  return Picture(PixelBuffer(width, height, 0xFF804020u));
+}
+
 // A bar holding images placed by its owner: the last whose name begins with "Image" and
 // that has a picture gives the thumb its picture.
 class ContainedImagesWindow : public Window {
@@ -483,16 +585,16 @@ class ContainedImagesWindow : public Window {
   ContainedImagesWindow() : Window("Contained") {
     Move(0, 0, 9000, 6000);
     bar = &Add<ControlVScrollBarDR>("Bar");
-    Contain("Image1", assets::GripIcon());
-    imageB = &Contain("ImageB", assets::PlainHorizontalThumbIcon());
-    Contain("image2", assets::FaceBitmap());
+    Contain("Image1", Picture::FromBytes(assets::GripIcon()));
+    imageB = &Contain("ImageB", PictureOfPixels(20, 12));
+    Contain("image2", Picture::FromBytes(assets::FaceBitmap()));
     bar->AddContained<Label>("ImageLabel");
     bar->AddContained<Image>("ImageEmpty");
     bar->Move(600, 120, 435, 4455);
   }
-  Image& Contain(const char* name, std::span<const uint8_t> bytes) {
+  Image& Contain(const char* name, Picture picture) {
     Image& image = bar->AddContained<Image>(name);
-    image.Picture(Picture::FromBytes(bytes));
+    image.Picture(std::move(picture));
     image.Visible(false);
     return image;
   }
@@ -504,8 +606,78 @@ TEST_F(ControlVScrollBarDRTest, ThumbTakesThePictureOfTheLastContainedImage) {
   auto& owner = env.Open<ContainedImagesWindow>();
   const Image& thumb = *owner.bar->FindAs<Image>("ImgCurseur");
   EXPECT_EQ(thumb.Picture(), owner.imageB->Picture());
-  // Unstretched, the thumb takes the adopted picture's natural size.
+  // Unstretched, the thumb takes the adopted picture's natural size: 20 x 12 pixels.
   EXPECT_FLOAT_EQ(thumb.Height(), static_cast<float>(owner.imageB->Picture().Height()) * 15.0f);
+  ExpectGeometry(thumb, {67.5f, 0, 300, 180});
+  EXPECT_FALSE(thumb.Stretch());
+}
+
+// The contained images of one case, in the order the owner places them; the bar is then
+// sized, which adopts the picture, and its range set so a value maps to whole twips.
+struct ContainedPicture {
+  const char* name;
+  int32_t width, height;  // pixels
+};
+
+class ContainedPicturesWindow : public Window {
+ public:
+  explicit ContainedPicturesWindow(const std::vector<ContainedPicture>& pictures)
+      : Window("Contained"), bar(Add<ControlVScrollBarDR>("Bar")) {
+    Move(0, 0, 9000, 6000);
+    for (const ContainedPicture& contained : pictures) {
+      Image& image = bar.AddContained<Image>(contained.name);
+      image.Picture(PictureOfPixels(contained.width, contained.height));
+      image.Visible(false);
+    }
+    bar.Move(600, 120, 435, 4455);
+    bar.Max(3375);
+  }
+  ControlVScrollBarDR& bar;
+};
+
+TEST_F(ControlVScrollBarDRTest, AdoptedPictureSetsTheThumbsSizeAndTheScaleOfValueWrites) {
+  struct Case {
+    const char* name;
+    std::vector<ContainedPicture> pictures;
+    Box thumb;
+    float thumbAt100;  // after writing Value 100
+    int32_t value;
+  };
+  const Case cases[] = {
+      // 20 x 12 pixels: L 180, m_scale 3555 / 180 = 19.75, so p = 2065 and the thumb is
+      // centred at 1975, which maps to 1975 * 3375 / 3375.
+      {"the later match wins; lower case is ignored",
+       {{"Image1", 8, 40}, {"ImageB", 20, 12}, {"image1", 28, 24}},
+       {67.5f, 0, 300, 180},
+       1975.0f,
+       1975},
+      // 8 x 40 pixels: L 600, m_scale 5.925, p = 892.5, thumb at 592.5; 676.7 rounds to 677.
+      {"the later match wins whatever its name",
+       {{"ImageB", 20, 12}, {"Image1", 8, 40}},
+       {157.5f, 0, 120, 600},
+       592.5f,
+       677},
+      {"a name that only begins with Image matches",
+       {{"Imagery", 20, 12}},
+       {67.5f, 0, 300, 180},
+       1975.0f,
+       1975},
+      // The default 32 x 32 thumb: m_scale 7.40625, thumb at 740.625; 812.9 rounds to 813.
+      {"no match keeps the default thumb",
+       {{"image1", 20, 12}, {"IMAGE1", 20, 12}, {"Imag", 20, 12}, {"", 20, 12}},
+       {-22.5f, 0, 480, 480},
+       740.625f,
+       813},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& owner = env.Open<ContainedPicturesWindow>(c.pictures);
+    const Image& thumb = *owner.bar.FindAs<Image>("ImgCurseur");
+    ExpectGeometry(thumb, c.thumb);
+    owner.bar.Value(100);
+    EXPECT_FLOAT_EQ(thumb.Top(), c.thumbAt100);
+    EXPECT_EQ(owner.bar.Value(), c.value);
+  }
 }
 
 }  // namespace

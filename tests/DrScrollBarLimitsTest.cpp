@@ -14,7 +14,6 @@ namespace twipkit {
 namespace {
 
 using drtest::DrBarHarness;
-using drtest::Horizontal;
 using drtest::Vertical;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -28,8 +27,7 @@ class DrScrollBarLimitsTest : public ::testing::Test, public DrBarHarness<Axis> 
   void ConfigureSteps(int16_t delayRep) { this->Configure(258, 0, 300, delayRep); }
 };
 
-using Axes = ::testing::Types<Vertical, Horizontal>;
-TYPED_TEST_SUITE(DrScrollBarLimitsTest, Axes);
+TYPED_TEST_SUITE(DrScrollBarLimitsTest, drtest::Axes, drtest::AxisNames);
 
 TYPED_TEST(DrScrollBarLimitsTest, BoundsRoundHalfEvenAndSaturateAtTheirWidth) {
   struct Case {
@@ -93,6 +91,72 @@ TYPED_TEST(DrScrollBarLimitsTest, TrackOfLengthZeroComesThroughUntilARealResize)
   EXPECT_FLOAT_EQ(Axis::Across(this->Thumb()), -22.5f);
   this->bar().Value(100);
   EXPECT_GT(this->ThumbOffset(), 0.0f);
+}
+
+// Each case on a bar of its own, since the stepping position it starts from is part of it.
+template <typename Axis>
+class DrScrollBarZeroLengthTest : public ::testing::Test {};
+
+TYPED_TEST_SUITE(DrScrollBarZeroLengthTest, drtest::Axes, drtest::AxisNames);
+
+// On a track of length 0 the start end zone (p <= 240) and the far end zone (p >= -240)
+// overlap and the middle is empty: every step presses an end, so the value is Min or Max,
+// and a press at the far end puts the thumb at T - L = -480.
+TYPED_TEST(DrScrollBarZeroLengthTest, HeldArrowBoxesGiveMinOrMax) {
+  using Axis = TypeParam;
+  using ValueType = typename Axis::ValueType;
+  struct Case {
+    const char* name;
+    const char* box;
+    int32_t clicksBefore;            // increment clicks on the full bar, taking the position to 900
+    bool shrinkWhileHeld;            // pressed on the full bar, which loses its length at once
+    std::vector<ValueType> changes;  // from the moment the bar has length 0
+    float thumb;
+  };
+  const Case cases[] = {
+      // From 0 either box presses at 0, then 240 or -240: the start end zone, Min.
+      {"increment from the start", Axis::kIncBox, 0, false, {}, 0.0f},
+      {"decrement from the start", Axis::kDecBox, 0, false, {}, 0.0f},
+      // From 900 the increment box presses at 900 on every step: the far end, Max.
+      {"increment from further on", Axis::kIncBox, 3, false, {258}, -480.0f},
+      // The decrement box presses the far end at 600 once, then drops to -240: Min.
+      {"decrement from further on", Axis::kDecBox, 3, false, {258, 3}, 0.0f},
+      {"increment held as the bar shrinks", Axis::kIncBox, 0, true, {258}, -480.0f},
+      {"decrement held as the bar shrinks", Axis::kDecBox, 3, true, {258, 3}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrBarHarness<Axis> h;
+    h.Configure(258, 3, 300, 10);
+    for (int32_t click = 0; click < c.clicksBefore; ++click) h.ClickBox(Axis::kIncBox);
+    PictureBox& box = h.Surface(c.box);
+    int16_t held = button::kLeft;
+    int16_t shift = 0;
+    float at = 0.0f;
+    if (c.shrinkWhileHeld) {
+      h.AimAt(box);
+      h.env.Press(button::kLeft);
+      h.SizeBar(0);
+      h.changes().clear();
+    } else {
+      h.SizeBar(0);
+      h.changes().clear();
+      // Nothing of a bar of length 0 lies under the pointer: the press is raised on the
+      // box as the host would deliver it.
+      box.MouseDown.Raise(held, shift, at, at);
+    }
+    h.env.Advance(50);
+    if (c.shrinkWhileHeld) {
+      h.env.Release(button::kLeft);
+    } else {
+      box.MouseUp.Raise(held, shift, at, at);
+    }
+    h.env.Advance(50);  // released: no more steps
+    EXPECT_EQ(h.changes(), c.changes);
+    EXPECT_EQ(h.bar().Value(), c.changes.empty() ? 3 : c.changes.back());
+    EXPECT_FLOAT_EQ(h.ThumbOffset(), c.thumb);
+    h.env.Render(h.window);  // a thumb left before the track's start draws too
+  }
 }
 
 TYPED_TEST(DrScrollBarLimitsTest, BarNeverSizedPressesTheStart) {

@@ -7,7 +7,8 @@
 
 #include "drawing/DrawingTool.h"
 #include "host/Colour.h"
-#include "host/headless/HeadlessHost.h"
+#include "host/PictureBox.h"
+#include "support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {
@@ -48,16 +49,45 @@ std::vector<Colour> LightToDark(bool reversed) {
 
 bool AcrossWidth(int32_t mode) { return mode == 0 || mode == 1; }
 
-class DrawingToolTest : public ::testing::Test {
+// The surface stands at (10, 10) pixels on a window of another colour, so a stroke that
+// left the surface, or a surface that changed its place or its colour, would show.
+constexpr float kSurfaceAt = 150.0f;  // twips, both ways
+constexpr Colour kWindowColour = RGB(255, 0, 255);
+constexpr Colour kSurfaceColour = RGB(0, 128, 0);
+
+class DrawingToolTest : public testing_support::OneWidgetTest<PictureBox> {
  protected:
-  DrawingToolTest() {
+  DrawingToolTest()
+      : OneWidgetTest({0, 0, 600, 600}, kWindowColour, {kSurfaceAt, kSurfaceAt, 150, 150}) {
     box.Border(BorderStyle::kNone);
     box.AutoRedraw(true);
-    box.Move(0, 0, 150, 150);  // 10 x 10 pixels
+    box.BackColor(kSurfaceColour);
   }
 
   void ResizePixels(int32_t width, int32_t height) {
-    box.Move(0, 0, kPixel * static_cast<float>(width), kPixel * static_cast<float>(height));
+    Place(kPixel * static_cast<float>(width), kPixel * static_cast<float>(height));
+  }
+  void Place(float width, float height) { box.Move(kSurfaceAt, kSurfaceAt, width, height); }
+
+  // The window shows the surface's colour on `surface` (pixels) and its own everywhere else.
+  void ExpectWindowShows(PixelRect surface) {
+    const PixelBuffer& frame = Render();
+    ASSERT_EQ(frame.Width(), 40);
+    ASSERT_EQ(frame.Height(), 40);
+    int32_t wrong = 0;
+    std::string first;
+    for (int32_t y = 0; y < frame.Height(); ++y) {
+      for (int32_t x = 0; x < frame.Width(); ++x) {
+        const bool onSurface =
+            x >= surface.left && x < surface.right && y >= surface.top && y < surface.bottom;
+        const Colour shown = PixelToColour(frame.Pixel(x, y));
+        if (shown == (onSurface ? kSurfaceColour : kWindowColour)) continue;
+        if (wrong++ == 0) {
+          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + Channels(shown);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "window pixels changed, the first at " << first;
   }
 
   std::string ChannelsAt(int32_t x, int32_t y) const {
@@ -77,8 +107,7 @@ class DrawingToolTest : public ::testing::Test {
     }
   }
 
-  HeadlessHost env;
-  PictureBox box{"P"};
+  PictureBox& box = Widget();
   DrawingTool tool;
 };
 
@@ -215,6 +244,11 @@ TEST_F(DrawingToolTest, ChannelReadersTakeTheLowThreeBytesAndIgnoreTheTopOne) {
   }
 }
 
+// What the window shows of the surface: nothing when it has no pixels, so the window's
+// colour must cover its place afterwards; its own colour when it is 10 x 10.
+constexpr PixelRect kNoPixels{};
+constexpr PixelRect kTenByTen{10, 10, 20, 20};
+
 // Unknown modes and surfaces without an extent along the ramp draw nothing; a fill still
 // ends in twips.
 TEST_F(DrawingToolTest, FillOutsideItsLimitsDrawsNothing) {
@@ -222,26 +256,29 @@ TEST_F(DrawingToolTest, FillOutsideItsLimitsDrawsNothing) {
     const char* name;
     float width, height;  // twips
     std::vector<int32_t> modes;
+    PixelRect shown;
   } cases[] = {
       {"mode out of range",
        150,
        150,
-       {-1, 4, 1000, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}},
-      {"zero width", 0, 150, {0, 1, 2, 3}},
-      {"under half a pixel wide", 7, 150, {0, 1, 2, 3}},
-      {"zero height", 150, 0, {0, 1, 2, 3}},
-      {"under half a pixel high", 150, 7.5f, {0, 1, 2, 3}},
-      {"negative width", -150, 150, {0, 1, 2, 3}},
-      {"negative height", 150, -150, {0, 1, 2, 3}},
+       {-1, 4, 1000, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+       kTenByTen},
+      {"zero width", 0, 150, {0, 1, 2, 3}, kNoPixels},
+      {"under half a pixel wide", 7, 150, {0, 1, 2, 3}, kNoPixels},
+      {"zero height", 150, 0, {0, 1, 2, 3}, kNoPixels},
+      {"under half a pixel high", 150, 7.5f, {0, 1, 2, 3}, kNoPixels},
+      {"negative width", -150, 150, {0, 1, 2, 3}, kNoPixels},
+      {"negative height", 150, -150, {0, 1, 2, 3}, kNoPixels},
   };
   for (const auto& c : cases) {
-    box.Move(0, 0, c.width, c.height);
+    Place(c.width, c.height);
     for (const int32_t mode : c.modes) {
       SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode));
       const std::vector<uint32_t> before = box.Image().Pixels();
       tool.Fill_degrade(box, mode, RGB(0, 0, 0), RGB(255, 255, 255));
       EXPECT_EQ(box.Image().Pixels(), before);
       EXPECT_EQ(box.ScaleMode(), kTwips);
+      ExpectWindowShows(c.shown);
     }
   }
 }
@@ -257,11 +294,12 @@ TEST_F(DrawingToolTest, BackgroundWithoutHeightDrawsNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    box.Move(0, 0, c.width, c.height);
+    Place(c.width, c.height);
     const std::vector<uint32_t> before = box.Image().Pixels();
     tool.DrawBackGround(box);
     EXPECT_EQ(box.Image().Pixels(), before);
     EXPECT_EQ(box.ScaleMode(), kPixels);
+    ExpectWindowShows(kNoPixels);
   }
 }
 
@@ -274,14 +312,14 @@ TEST_F(DrawingToolTest, HugeSurfacesEndTheirWalkWithoutOverflow) {
   } cases[] = {{kHuge, 45, 0}, {kHuge, 45, 1}, {45, kHuge, 2}, {45, kHuge, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode));
-    box.Move(0, 0, c.width, c.height);
+    Place(c.width, c.height);
     tool.Fill_degrade(box, c.mode, kLight, kDark);
     EXPECT_EQ(box.ScaleMode(), kTwips);
     if (c.mode == 0 || c.mode == 2) {
       EXPECT_EQ(ChannelsAt(0, 0), Channels(kLight));
     }
   }
-  box.Move(0, 0, 45, kHuge);
+  Place(45, kHuge);
   tool.DrawBackGround(box);
   EXPECT_EQ(box.ScaleMode(), kPixels);
   EXPECT_EQ(ChannelsAt(0, 0), Channels(RGB(0, 0, 255)));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/Colour.h"
@@ -61,6 +62,16 @@ struct Horizontal {
   }
   static float X(float along, float) { return along; }
   static float Y(float, float across) { return across; }
+};
+
+using Axes = ::testing::Types<Vertical, Horizontal>;
+
+// Names each typed case after its bar's axis.
+struct AxisNames {
+  template <typename Axis>
+  static std::string GetName(int) {
+    return std::is_same_v<Axis, Vertical> ? "Vertical" : "Horizontal";
+  }
 };
 
 // Where the bar sits in its window, and the screen that puts the window's client origin
