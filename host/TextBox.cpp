@@ -335,7 +335,7 @@ void TextBox::PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, P
   const int32_t line = layout_.LineOf(caret_);
   if (line < firstLine_) return;
   // A caret after a TAB hanging past the edge is kept on the text's last column; where the
-  // clip cuts the box, the part outside stays unpainted.
+  // clip cuts the box, what lies beyond it stays unpainted.
   const int64_t x =
       std::clamp<int64_t>(originX + layout_.CaretX(caret_), text.left, int64_t{text.right} - 1);
   const int64_t top = originY + int64_t{line - firstLine_} * font_.LineHeight();
