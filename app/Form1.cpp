@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 
-#include "host/Numeric.h"
+#include "host/values/Numeric.h"
 
 namespace twipkit {
 

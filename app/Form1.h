@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "host/TextBox.h"
-#include "host/Window.h"
+#include "host/widgets/TextBox.h"
+#include "host/widgets/Window.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
 

@@ -1,9 +1,7 @@
-#include <SDL2/SDL.h>
-
 #include <cstdio>
 
 #include "app/Form1.h"
-#include "host/Host.h"
+#include "host/runtime/Host.h"
 #include "host/sdl/SdlPlatform.h"
 
 namespace {
@@ -19,7 +17,7 @@ int main() {
         "twipkit-demo: no display found (set DISPLAY, or run it under a virtual one: "
         "xvfb-run ./run)\n",
         stderr);
-    SDL_Quit();
+    twipkit::SdlPlatform::CloseDisplay();
     return kNoDisplay;
   }
   int status = 0;
@@ -28,6 +26,6 @@ int main() {
     twipkit::Host host(platform);
     status = host.Run<twipkit::Form1>();
   }
-  SDL_Quit();
+  twipkit::SdlPlatform::CloseDisplay();
   return status;
 }

@@ -2,9 +2,9 @@
 // to fan an arrow face of 151 lines into a surface.
 #include <benchmark/benchmark.h>
 
-#include "host/Label.h"
-#include "host/PictureBox.h"
-#include "host/Window.h"
+#include "host/widgets/Label.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/Window.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
@@ -30,7 +30,7 @@ void BM_ComposeFrame(benchmark::State& state) {
   BenchWindow& window = env.Open<BenchWindow>();
   for (auto _ : state) {
     window.Invalidate();
-    benchmark::DoNotOptimize(window.ComposeFrame().Pixels().data());
+    benchmark::DoNotOptimize(env.Render(window).Pixels().data());
   }
 }
 BENCHMARK(BM_ComposeFrame);

@@ -1,23 +1,65 @@
 # Every library layer is the set of sources in its folder; adding a file needs no list edit.
-function(twipkit_library target dir)
-  cmake_parse_arguments(arg "" "" "DEPENDS" ${ARGN})
+#
+# A target's headers are reached only through the targets that link it: each target's
+# public headers are linked into an include folder of its own in the build tree, under
+# their path in the source tree, and nothing else is on its include path. So
+# "host/runtime/Host.h" is found only by code whose target links the runtime, and a wrong
+# include fails to build instead of passing review.
+#
+#   twipkit_library(target DIR dir [PUBLIC deps...] [PRIVATE deps...]
+#                   [PRIVATE_HEADERS names...] [SOURCES extra...] [EXCLUDE names...]
+#                   [NO_INSTALL])
+#
+# PRIVATE_HEADERS are headers of the folder that only the target's own sources see; they
+# are not installed. SOURCES adds generated sources; EXCLUDE leaves out sources of the
+# folder that belong to programs.
+function(twipkit_library target)
+  cmake_parse_arguments(arg "NO_INSTALL" "DIR" "PUBLIC;PRIVATE;PRIVATE_HEADERS;SOURCES;EXCLUDE" ${ARGN})
+  set(dir ${arg_DIR})
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${dir}/*.h")
+  foreach(name ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources "${dir}/${name}")
+  endforeach()
+  list(APPEND sources ${arg_SOURCES})
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${dir}")
+
+  set(public_stage ${PROJECT_BINARY_DIR}/include/${target})
+  set(private_stage ${PROJECT_BINARY_DIR}/include-private/${target})
+  file(REMOVE_RECURSE ${public_stage} ${private_stage})
+  set(public_headers)
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    if(name IN_LIST arg_PRIVATE_HEADERS)
+      set(stage ${private_stage})
+    else()
+      set(stage ${public_stage})
+      list(APPEND public_headers ${header})
+    endif()
+    file(MAKE_DIRECTORY ${stage}/${rel})
+    file(CREATE_LINK ${header} ${stage}/${rel}/${name} SYMBOLIC)
+  endforeach()
+  file(MAKE_DIRECTORY ${public_stage} ${private_stage})
+
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
-    target_include_directories(${target} PUBLIC
-      $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-      $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/twipkit>)
-    target_link_libraries(${target} PUBLIC ${arg_DEPENDS})
+    set(scope PUBLIC)
+    target_include_directories(${target} PRIVATE ${private_stage})
+    target_link_libraries(${target} PRIVATE ${arg_PRIVATE})
   else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE
-      $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-      $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/twipkit>)
-    target_link_libraries(${target} INTERFACE ${arg_DEPENDS})
+    add_library(${target} INTERFACE ${headers})
+    set(scope INTERFACE)
   endif()
+  target_include_directories(${target} ${scope}
+    $<BUILD_INTERFACE:${public_stage}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/twipkit>)
+  # The headers use C++20 (std::span, defaulted comparisons): consumers get it with them.
+  target_compile_features(${target} ${scope} cxx_std_20)
+  target_link_libraries(${target} ${scope} ${arg_PUBLIC})
   add_library(twipkit::${target} ALIAS ${target})
-  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${dir}")
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit/${rel})
-  set_property(GLOBAL APPEND PROPERTY TWIPKIT_EXPORTED_TARGETS ${target})
+
+  if(NOT arg_NO_INSTALL)
+    install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit/${rel})
+    set_property(GLOBAL APPEND PROPERTY TWIPKIT_EXPORTED_TARGETS ${target})
+  endif()
 endfunction()

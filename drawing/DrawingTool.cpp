@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "host/Colour.h"
-#include "host/Numeric.h"
+#include "host/values/Colour.h"
+#include "host/values/Numeric.h"
 
 namespace twipkit {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/PictureBox.h"
+#include "host/widgets/PictureBox.h"
 
 namespace twipkit {
 

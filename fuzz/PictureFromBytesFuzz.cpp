@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "host/Picture.h"
+#include "host/pixels/Picture.h"
 
 // Any bytes either decode into a whole picture or are refused with PictureError.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "host/Font.h"
-#include "host/Picture.h"
+#include "host/pixels/Font.h"
+#include "host/pixels/Picture.h"
 #include "host/headless/HeadlessHost.h"
 #include "tools/snapshot/SnapshotScript.h"
 

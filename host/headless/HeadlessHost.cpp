@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/Numeric.h"
-#include "host/Picture.h"
+#include "host/values/Numeric.h"
+#include "host/pixels/Picture.h"
 
 namespace twipkit {
 namespace {
@@ -126,7 +126,11 @@ void HeadlessHost::Type(const std::string& text) {
   host_.DoEvents();
 }
 
-const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(); }
+const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(ToolkitKey()); }
+
+void HeadlessHost::RenderBand(Window& window, PixelBuffer& band, int32_t top) {
+  window.ComposeBand(band, top, ToolkitKey());
+}
 
 void HeadlessHost::Snapshot(Window& window, const std::string& path) {
   SavePng(Render(window), path);

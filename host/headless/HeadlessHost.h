@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/Host.h"
+#include "host/runtime/Host.h"
 #include "host/headless/HeadlessPlatform.h"
 
 namespace twipkit {
@@ -44,6 +44,8 @@ class HeadlessHost {
 
   // The window as it would be presented now.
   const PixelBuffer& Render(Window& window);
+  // The window's rows from top on, as a platform that composes band by band paints them.
+  void RenderBand(Window& window, PixelBuffer& band, int32_t top);
   void Snapshot(Window& window, const std::string& path);
 
  private:

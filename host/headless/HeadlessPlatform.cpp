@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/Numeric.h"
-#include "host/Window.h"
+#include "host/values/Numeric.h"
+#include "host/widgets/Window.h"
 
 namespace twipkit {
 
@@ -26,7 +26,7 @@ ScreenPoint HeadlessPlatform::WindowClientOrigin(const Window& window) const {
 }
 
 void HeadlessPlatform::Present(Window& window) {
-  window.ComposeFrame();
+  window.ComposeFrame(ToolkitKey());
   ++presents_;
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "host/Platform.h"
+#include "host/runtime/Platform.h"
 
 namespace twipkit {
 

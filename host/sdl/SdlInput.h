@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/Keys.h"
+#include "host/values/Keys.h"
 
 // Translations of SDL's input codes into the host's key, button and shift values.
 namespace twipkit::sdl_input {

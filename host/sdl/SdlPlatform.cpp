@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/Host.h"
-#include "host/Numeric.h"
-#include "host/Window.h"
+#include "host/runtime/Host.h"
+#include "host/values/Numeric.h"
+#include "host/widgets/Window.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/X11ErrorFilter.h"
 
@@ -55,6 +55,8 @@ bool SdlPlatform::OpenDisplay() {
   SkipUnreachableWayland();
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }
+
+void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 
 SdlPlatform::SdlPlatform() {
   // Software frames through the window surface: no GL stack is loaded for them.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Platform.h"
+#include "host/runtime/Platform.h"
 #include "host/sdl/SdlWindowView.h"
 
 namespace twipkit {
@@ -27,6 +27,8 @@ class SdlPlatform : public Platform {
   // Initialises SDL's video subsystem; false when there is no display to show windows on,
   // also when SDL falls back to a driver that shows nothing.
   static bool OpenDisplay();
+  // Shuts SDL down again; call it once every platform is gone, also after OpenDisplay failed.
+  static void CloseDisplay();
 
   int64_t NowMicros() const override;
   // The classic desktop timer's 1/64 s.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "host/Window.h"
+#include "host/widgets/Window.h"
 #include "host/sdl/SurfaceDiff.h"
 
 namespace twipkit {
@@ -55,7 +55,7 @@ void SdlWindowView::Present() {
   const int32_t lastRow = compare ? std::min(height, dirty.bottom) : height;
   for (int32_t top = firstRow; top < lastRow; top += kBandRows) {
     const int32_t rows = std::min(kBandRows, lastRow - top);
-    window_.ComposeBand(band_, top);
+    window_.ComposeBand(band_, top, ToolkitKey());
     const size_t before = rects.size();
     if (compare) {
       SurfaceDiff::AddChangedRects(band_, top, rows, *surface, rects);

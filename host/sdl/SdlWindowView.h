@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/PixelBuffer.h"
-#include "host/ScreenTypes.h"
+#include "host/pixels/PixelBuffer.h"
+#include "host/values/ScreenTypes.h"
 
 namespace twipkit {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/PixelBuffer.h"
+#include "host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "assets/Assets.h"
-#include "host/APi.h"
-#include "host/Colour.h"
-#include "host/Keys.h"
-#include "host/Numeric.h"
-#include "host/Picture.h"
+#include "host/widgets/APi.h"
+#include "host/values/Colour.h"
+#include "host/values/Keys.h"
+#include "host/values/Numeric.h"
+#include "host/pixels/Picture.h"
 #include "scrollbars/dr/DrScrollBarParts.h"
 
 namespace twipkit {
@@ -43,19 +43,13 @@ ControlHScrollBarDR::ControlHScrollBarDR(std::string name)
 }
 
 void ControlHScrollBarDR::ConnectHandlers() {
-  LblSlider.MouseDown.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseDown(b, s, x, y); });
-  LblSlider.MouseMove.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseMove(b, s, x, y); });
-  PictGauche.MouseDown.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictGauche_MouseDown(b, s, x, y); });
-  PictGauche.MouseUp.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictGauche_MouseUp(b, s, x, y); });
-  PictDroite.MouseDown.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictDroite_MouseDown(b, s, x, y); });
-  PictDroite.MouseUp.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictDroite_MouseUp(b, s, x, y); });
-  Timer1.Timer.Connect([this] { Timer1_Timer(); });
+  LblSlider.MouseDown.Connect(this, &ControlHScrollBarDR::LblSlider_MouseDown);
+  LblSlider.MouseMove.Connect(this, &ControlHScrollBarDR::LblSlider_MouseMove);
+  PictGauche.MouseDown.Connect(this, &ControlHScrollBarDR::PictGauche_MouseDown);
+  PictGauche.MouseUp.Connect(this, &ControlHScrollBarDR::PictGauche_MouseUp);
+  PictDroite.MouseDown.Connect(this, &ControlHScrollBarDR::PictDroite_MouseDown);
+  PictDroite.MouseUp.Connect(this, &ControlHScrollBarDR::PictDroite_MouseUp);
+  Timer1.Timer.Connect(this, &ControlHScrollBarDR::Timer1_Timer);
 }
 
 void ControlHScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "assets/Assets.h"
-#include "host/APi.h"
-#include "host/Colour.h"
-#include "host/Keys.h"
-#include "host/Numeric.h"
-#include "host/Picture.h"
+#include "host/widgets/APi.h"
+#include "host/values/Colour.h"
+#include "host/values/Keys.h"
+#include "host/values/Numeric.h"
+#include "host/pixels/Picture.h"
 #include "scrollbars/dr/DrScrollBarParts.h"
 
 namespace twipkit {
@@ -43,19 +43,13 @@ ControlVScrollBarDR::ControlVScrollBarDR(std::string name)
 }
 
 void ControlVScrollBarDR::ConnectHandlers() {
-  LblSlider.MouseDown.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseDown(b, s, x, y); });
-  LblSlider.MouseMove.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { LblSlider_MouseMove(b, s, x, y); });
-  PictHaut.MouseDown.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictHaut_MouseDown(b, s, x, y); });
-  PictHaut.MouseUp.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictHaut_MouseUp(b, s, x, y); });
-  PictBas.MouseDown.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictBas_MouseDown(b, s, x, y); });
-  PictBas.MouseUp.Connect(
-      [this](int16_t& b, int16_t& s, float& x, float& y) { PictBas_MouseUp(b, s, x, y); });
-  Timer1.Timer.Connect([this] { Timer1_Timer(); });
+  LblSlider.MouseDown.Connect(this, &ControlVScrollBarDR::LblSlider_MouseDown);
+  LblSlider.MouseMove.Connect(this, &ControlVScrollBarDR::LblSlider_MouseMove);
+  PictHaut.MouseDown.Connect(this, &ControlVScrollBarDR::PictHaut_MouseDown);
+  PictHaut.MouseUp.Connect(this, &ControlVScrollBarDR::PictHaut_MouseUp);
+  PictBas.MouseDown.Connect(this, &ControlVScrollBarDR::PictBas_MouseDown);
+  PictBas.MouseUp.Connect(this, &ControlVScrollBarDR::PictBas_MouseUp);
+  Timer1.Timer.Connect(this, &ControlVScrollBarDR::Timer1_Timer);
 }
 
 void ControlVScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,

@@ -1,7 +1,7 @@
 #include "scrollbars/dr/DrScrollBarParts.h"
 
 #include "drawing/DrawingTool.h"
-#include "host/APi.h"
+#include "host/widgets/APi.h"
 
 namespace twipkit {
 

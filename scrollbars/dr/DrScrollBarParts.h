@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "host/Colour.h"
-#include "host/Event.h"
-#include "host/Image.h"
-#include "host/IntervalTimer.h"
-#include "host/Label.h"
-#include "host/Numeric.h"
-#include "host/PictureBox.h"
-#include "host/ScreenTypes.h"
+#include "host/values/Colour.h"
+#include "host/values/Event.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/IntervalTimer.h"
+#include "host/widgets/Label.h"
+#include "host/values/Numeric.h"
+#include "host/widgets/PictureBox.h"
+#include "host/values/ScreenTypes.h"
 
 namespace twipkit {
 

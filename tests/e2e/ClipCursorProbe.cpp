@@ -11,10 +11,10 @@
 #include <csignal>
 #include <cstdio>
 
-#include "host/APi.h"
-#include "host/Host.h"
-#include "host/IntervalTimer.h"
-#include "host/Window.h"
+#include "host/widgets/APi.h"
+#include "host/runtime/Host.h"
+#include "host/widgets/IntervalTimer.h"
+#include "host/widgets/Window.h"
 #include "host/sdl/SdlPlatform.h"
 
 namespace {

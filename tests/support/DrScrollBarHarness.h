@@ -7,12 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "host/Colour.h"
-#include "host/Image.h"
-#include "host/Keys.h"
-#include "host/Numeric.h"
-#include "host/PictureBox.h"
-#include "host/Window.h"
+#include "host/values/Colour.h"
+#include "host/widgets/Image.h"
+#include "host/values/Keys.h"
+#include "host/values/Numeric.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/Window.h"
 #include "host/headless/HeadlessHost.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"

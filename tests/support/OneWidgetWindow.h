@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/Colour.h"
-#include "host/Window.h"
+#include "host/values/Colour.h"
+#include "host/widgets/Window.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace twipkit::testing_support {

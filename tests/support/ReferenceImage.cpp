@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/Picture.h"
+#include "host/pixels/Picture.h"
 
 namespace twipkit::testing_support {
 namespace {

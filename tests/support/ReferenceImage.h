@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/PixelBuffer.h"
+#include "host/pixels/PixelBuffer.h"
 
 namespace twipkit::testing_support {
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/pixels/PixelBuffer.h"
+
+namespace twipkit {
+
+// The host's default border: two pixels, sunken, taken from the widget's client area.
+inline constexpr float kDefaultBorderTwips = 30.0f;
+
+// Draws the default border inside bounds, touching nothing outside clip.
+void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+
+}  // namespace twipkit

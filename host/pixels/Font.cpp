@@ -1,0 +1,160 @@
+#include "host/pixels/Font.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/pixels/SdlSurface.h"
+
+namespace twipkit {
+namespace {
+
+constexpr const char* kDefaultFamily = "DejaVu Sans";
+constexpr const char* kDefaultFontPackage = "fonts-dejavu-core";
+constexpr int kLargestPointSize = 72;
+
+// SDL_ttf is started once, on first use, and left running for the life of the process so
+// the shared default font can be closed safely at exit.
+void StartTtf() {
+  static const bool started = [] {
+    if (TTF_Init() != 0) {
+      throw FontError(std::string("cannot start the SDL_ttf font renderer: ") + TTF_GetError());
+    }
+    return true;
+  }();
+  static_cast<void>(started);
+}
+
+struct PatternDeleter {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+struct ConfigDeleter {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+
+bool HasFamily(FcPattern& pattern, const char* family) {
+  FcChar8* name = nullptr;
+  for (int index = 0; FcPatternGetString(&pattern, FC_FAMILY, index, &name) == FcResultMatch;
+       ++index) {
+    if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) return true;
+  }
+  return false;
+}
+
+// A private configuration, destroyed after the one lookup, leaves fontconfig's shared state
+// alone and frees everything it loaded. fontconfig always answers with some fallback face,
+// so the match counts only when it is the default family: another face would change every
+// text measurement.
+std::string FindDefaultFontFile() {
+  const std::string missing = std::string("the font \"") + kDefaultFamily +
+                              "\" was not found through fontconfig (install the package " +
+                              kDefaultFontPackage + ")";
+  const ConfigPtr config(FcInitLoadConfigAndFonts());
+  if (!config) throw FontError("fontconfig cannot load its configuration");
+  const PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(kDefaultFamily)));
+  if (!pattern) throw FontError(missing);
+  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const PatternPtr match(FcFontMatch(config.get(), pattern.get(), &result));
+  FcChar8* file = nullptr;
+  if (!match || !HasFamily(*match, kDefaultFamily) ||
+      FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+    throw FontError(missing);
+  }
+  return reinterpret_cast<const char*>(file);
+}
+
+}  // namespace
+
+struct Font::Face {
+  explicit Face(TTF_Font* opened) : font(opened) {}
+  ~Face() { TTF_CloseFont(font); }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+
+  TTF_Font* font;
+};
+
+const Font& Font::Default() {
+  static const Font font(FindDefaultFontFile());
+  return font;
+}
+
+Font::Font(const std::string& path) {
+  StartTtf();
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), kLargestPointSize);
+  if (opened == nullptr) {
+    throw FontError("cannot open the font file '" + path + "': " + TTF_GetError());
+  }
+  face_ = std::make_unique<Face>(opened);
+  // A face's pixel height is its ascent plus descent, each rounded at the given size, so no
+  // formula turns a line height into a point size: try the sizes from the largest down and
+  // keep the first whose line fits the designed height.
+  for (int size = kLargestPointSize; size > 0; --size) {
+    if (TTF_SetFontSize(opened, size) == 0 && TTF_FontHeight(opened) <= kLineHeight) return;
+  }
+  throw FontError("the font file '" + path + "' has no size whose line fits " +
+                  std::to_string(kLineHeight) + " pixels");
+}
+
+Font::~Font() = default;
+
+int32_t Font::TextWidth(std::string_view utf8) const {
+  if (utf8.empty()) return 0;
+  const std::string text(utf8);
+  int width = 0;
+  int height = 0;
+  if (TTF_SizeUTF8(face_->font, text.c_str(), &width, &height) != 0) return 0;
+  return width;
+}
+
+void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view utf8,
+                    uint32_t pixel, PixelRect clip) const {
+  const PixelRect visible = Intersect(clip, target.Bounds());
+  // Text extends right and down from (x, y), so these cases need no rendering at all.
+  if (utf8.empty() || visible.Empty() || x >= visible.right || y >= visible.bottom) return;
+  const PixelBuffer* coverage = Coverage(std::string(utf8));
+  if (coverage == nullptr) return;
+  // 64-bit edges: a text box far outside the buffer must not overflow on its way there.
+  const int64_t left = std::max<int64_t>(visible.left, x);
+  const int64_t top = std::max<int64_t>(visible.top, y);
+  const int64_t right = std::min<int64_t>(visible.right, int64_t{x} + coverage->Width());
+  const int64_t bottom = std::min<int64_t>(visible.bottom, int64_t{y} + coverage->Height());
+  const uint32_t colour = pixel & 0x00FFFFFFu;
+  const uint32_t alpha = pixel >> 24;
+  for (int64_t row = top; row < bottom; ++row) {
+    for (int64_t column = left; column < right; ++column) {
+      const uint32_t covered =
+          coverage->Pixel(static_cast<int32_t>(column - x), static_cast<int32_t>(row - y)) >> 24;
+      if (covered == 0) continue;
+      const uint32_t over = ((covered * alpha + 127u) / 255u) << 24 | colour;
+      const auto px = static_cast<int32_t>(column);
+      const auto py = static_cast<int32_t>(row);
+      target.SetPixel(px, py, BlendPixel(target.Pixel(px, py), over));
+    }
+  }
+}
+
+const PixelBuffer* Font::Coverage(const std::string& text) const {
+  // Bounded, so texts that change all the time (a text box being typed into) cannot grow it.
+  constexpr size_t kCachedRuns = 512;
+  auto found = coverage_.find(text);
+  if (found == coverage_.end()) {
+    if (coverage_.size() >= kCachedRuns) coverage_.clear();
+    // Rendered white, the glyphs' alpha is their coverage: it scales the caller's own alpha.
+    // A few glyphs (the bar) reach a row below the line; the caller's clip decides if it
+    // shows.
+    const SdlSurface rendered(
+        TTF_RenderUTF8_Blended(face_->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    found = coverage_.emplace(text, rendered.ToPixels()).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+}  // namespace twipkit

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "host/pixels/PixelBuffer.h"
+
+namespace twipkit {
+
+class PictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An immutable decoded picture (an icon or a bitmap), cheap to copy: copies share pixels.
+// A default-constructed Picture is "no picture".
+class Picture {
+ public:
+  Picture() = default;
+  explicit Picture(PixelBuffer pixels);
+
+  // Decode an .ico or .bmp; an icon shows its largest image. Throws PictureError with the
+  // reason when the data cannot be read or decoded; never returns a half-made picture.
+  static Picture FromFile(const std::string& path);
+  static Picture FromBytes(std::span<const uint8_t> bytes);
+
+  bool Empty() const { return !pixels_ || pixels_->Empty(); }
+  int32_t Width() const { return pixels_ ? pixels_->Width() : 0; }
+  int32_t Height() const { return pixels_ ? pixels_->Height() : 0; }
+  // Pixels with alpha (0 where an icon is transparent); an empty buffer for no picture.
+  const PixelBuffer& Pixels() const;
+
+  bool operator==(const Picture& other) const { return pixels_ == other.pixels_; }
+
+ private:
+  std::shared_ptr<const PixelBuffer> pixels_;
+};
+
+// Writes a buffer as a PNG file, atomically: on any failure no file is left at path and
+// PictureError says why.
+void SavePng(const PixelBuffer& pixels, const std::string& path);
+// Reads any PNG into a buffer; throws PictureError.
+PixelBuffer LoadPng(const std::string& path);
+
+}  // namespace twipkit

@@ -1,0 +1,282 @@
+#include "host/pixels/TextLayout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/pixels/Font.h"
+#include "host/values/Numeric.h"
+
+namespace twipkit {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The lead bytes of valid UTF-8 sequences, with the range the second byte must lie in so
+// that overlong forms, surrogates and code points beyond U+10FFFF are rejected.
+struct LeadByte {
+  unsigned char first;
+  unsigned char last;
+  size_t length;
+  unsigned char secondLow;
+  unsigned char secondHigh;
+};
+constexpr std::array<LeadByte, 8> kLeadBytes = {{
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},
+}};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+
+// Length of the valid sequence at pos (its code point in code), or 0 when there is none.
+size_t ValidSequence(std::string_view text, size_t pos, char32_t& code) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80u) {
+    code = lead;
+    return 1;
+  }
+  const auto* kind = std::find_if(kLeadBytes.begin(), kLeadBytes.end(), [&](const LeadByte& k) {
+    return lead >= k.first && lead <= k.last;
+  });
+  if (kind == kLeadBytes.end() || text.size() - pos < kind->length) return 0;
+  const auto second = static_cast<unsigned char>(text[pos + 1]);
+  if (second < kind->secondLow || second > kind->secondHigh) return 0;
+  code = lead & (0x7Fu >> kind->length);
+  for (size_t i = 1; i < kind->length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[pos + i]);
+    if (!IsContinuation(byte)) return 0;
+    code = (code << 6) | (byte & 0x3Fu);
+  }
+  return kind->length;
+}
+
+std::string EncodeUtf8(char32_t code) {
+  std::string bytes;
+  if (code < 0x80) {
+    bytes += static_cast<char>(code);
+  } else if (code < 0x800) {
+    bytes += static_cast<char>(0xC0 | (code >> 6));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    bytes += static_cast<char>(0xE0 | (code >> 12));
+    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    bytes += static_cast<char>(0xF0 | (code >> 18));
+    bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return bytes;
+}
+
+bool IsLineBreak(char32_t code) { return code == U'\r' || code == U'\n'; }
+
+}  // namespace
+
+bool TextLayout::IsInvisible(char32_t code) {
+  return (code < 0x20 && code != U'\t') || code == 0x7F;
+}
+
+TextLayout::TextLayout(const Font& font) : font_(font) { Update({}, false, 0); }
+
+void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth) {
+  Decode(text);
+  xs_.assign(codes_.size(), 0);
+  advances_.assign(codes_.size(), 0);
+  lines_.clear();
+  const int32_t total = CharCount();
+  int32_t first = 0;
+  for (;;) {
+    const int32_t last = multiLine ? ParagraphEnd(first) : total;
+    LayOutParagraph(first, last, multiLine, wrapWidth);
+    if (last >= total) break;
+    first = last + BreakLength(last);
+    lines_.back().next = first;
+  }
+}
+
+void TextLayout::Decode(std::string_view text) {
+  starts_.clear();
+  codes_.clear();
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t code = kReplacement;
+    const size_t length = ValidSequence(text, pos, code);
+    starts_.push_back(pos);
+    codes_.push_back(length == 0 ? kReplacement : code);
+    pos += std::max<size_t>(length, 1);
+  }
+  starts_.push_back(text.size());
+}
+
+int32_t TextLayout::CharCount() const { return NarrowToInt32(static_cast<int64_t>(codes_.size())); }
+
+int32_t TextLayout::Clamp(int64_t index) const {
+  return static_cast<int32_t>(std::clamp<int64_t>(index, 0, CharCount()));
+}
+
+size_t TextLayout::ByteOffset(int32_t index) const {
+  return starts_[static_cast<size_t>(Clamp(index))];
+}
+
+int32_t TextLayout::IndexAtByte(size_t offset) const {
+  const auto found = std::lower_bound(starts_.begin(), starts_.end(), offset);
+  return Clamp(found - starts_.begin());
+}
+
+int32_t TextLayout::PreviousBoundary(int32_t index) const {
+  const int32_t at = Clamp(index);
+  if (at >= 2 && codes_[static_cast<size_t>(at - 1)] == U'\n' &&
+      codes_[static_cast<size_t>(at - 2)] == U'\r') {
+    return at - 2;
+  }
+  return std::max(0, at - 1);
+}
+
+int32_t TextLayout::NextBoundary(int32_t index) const {
+  const int32_t at = Clamp(index);
+  return at >= CharCount() ? at : at + BreakLength(at);
+}
+
+int32_t TextLayout::ParagraphEnd(int32_t from) const {
+  const auto begin = codes_.begin() + from;
+  return from + static_cast<int32_t>(std::find_if(begin, codes_.end(), IsLineBreak) - begin);
+}
+
+// One for a single character, two for a CR LF pair.
+int32_t TextLayout::BreakLength(int32_t index) const {
+  const auto at = static_cast<size_t>(index);
+  return codes_[at] == U'\r' && at + 1 < codes_.size() && codes_[at + 1] == U'\n' ? 2 : 1;
+}
+
+void TextLayout::LayOutParagraph(int32_t first, int32_t last, bool wrap, int32_t wrapWidth) {
+  int32_t lineStart = first;
+  int32_t breakAfter = first;  // just after the line's last blank; lineStart while none
+  int32_t x = 0;
+  for (int32_t i = first; i < last; ++i) {
+    int32_t advance = Advance(i, x);
+    // Blanks may hang past the edge; the line then ends after them.
+    while (wrap && i > lineStart && !IsBlank(i) && int64_t{x} + advance > wrapWidth) {
+      const int32_t cut = breakAfter > lineStart ? breakAfter : i;
+      lines_.push_back({lineStart, cut, cut, cut < i ? xs_[static_cast<size_t>(cut)] : x});
+      lineStart = cut;
+      breakAfter = cut;
+      x = ReflowFrom(cut, i);
+      advance = Advance(i, x);
+    }
+    xs_[static_cast<size_t>(i)] = x;
+    advances_[static_cast<size_t>(i)] = advance;
+    x = NarrowToInt32(int64_t{x} + advance);
+    if (IsBlank(i)) breakAfter = i + 1;
+  }
+  lines_.push_back({lineStart, last, last, x});
+}
+
+// Places characters [first, last) again from the start of a fresh line; returns the x after.
+int32_t TextLayout::ReflowFrom(int32_t first, int32_t last) {
+  int32_t x = 0;
+  for (int32_t i = first; i < last; ++i) {
+    const auto at = static_cast<size_t>(i);
+    xs_[at] = x;
+    advances_[at] = Advance(i, x);
+    x = NarrowToInt32(int64_t{x} + advances_[at]);
+  }
+  return x;
+}
+
+int32_t TextLayout::Advance(int32_t index, int32_t x) {
+  const char32_t code = codes_[static_cast<size_t>(index)];
+  if (code == U'\t') {
+    const int64_t stop = (int64_t{x} / kTabStopPixels + 1) * kTabStopPixels;
+    return NarrowToInt32(stop) - x;
+  }
+  return IsInvisible(code) ? 0 : GlyphWidth(code);
+}
+
+// A glyph's advance: a lone glyph measures its ink where that reaches past the advance
+// (f, j, T), but doubling it adds exactly one advance.
+int32_t TextLayout::GlyphWidth(char32_t code) {
+  const auto [entry, added] = glyphWidths_.try_emplace(code, 0);
+  if (added) {
+    const std::string glyph = EncodeUtf8(code);
+    entry->second = std::max(0, font_.TextWidth(glyph + glyph) - font_.TextWidth(glyph));
+  }
+  return entry->second;
+}
+
+bool TextLayout::IsBlank(int32_t index) const {
+  const char32_t code = codes_[static_cast<size_t>(index)];
+  return code == U' ' || code == U'\t';
+}
+
+int32_t TextLayout::ClampLine(int32_t line) const { return std::clamp(line, 0, LineCount() - 1); }
+
+const TextLayout::Line& TextLayout::LineAt(int32_t line) const {
+  return lines_[static_cast<size_t>(ClampLine(line))];
+}
+
+bool TextLayout::IsSoftWrapped(int32_t line) const {
+  return line + 1 < LineCount() && LineAt(line).next == LineAt(line).end;
+}
+
+int32_t TextLayout::LineOf(int32_t index) const {
+  const int32_t at = Clamp(index);
+  const auto after =
+      std::upper_bound(lines_.begin(), lines_.end(), at,
+                       [](int32_t value, const Line& line) { return value < line.start; });
+  return static_cast<int32_t>(after - lines_.begin()) - 1;
+}
+
+int32_t TextLayout::LineEnd(int32_t line) const {
+  const int32_t clamped = ClampLine(line);
+  return IsSoftWrapped(clamped) ? LineAt(clamped).end - 1 : LineAt(clamped).end;
+}
+
+int32_t TextLayout::CaretX(int32_t index) const {
+  const int32_t at = Clamp(index);
+  const Line& line = LineAt(LineOf(at));
+  return at < line.end ? xs_[static_cast<size_t>(at)] : line.width;
+}
+
+int32_t TextLayout::IndexAt(int32_t line, double x) const {
+  // Left of a character's middle the nearer boundary is before it; the middles grow along
+  // the line, so a binary search finds the first character whose middle lies past x.
+  int32_t low = LineAt(line).start;
+  int32_t high = LineEnd(line);
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    const auto at = static_cast<size_t>(middle);
+    if (x >= xs_[at] + advances_[at] / 2.0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+std::vector<TextLayout::Run> TextLayout::Runs(int32_t line, int32_t selStart, int32_t selEnd,
+                                              int64_t left, int64_t right) const {
+  std::vector<Run> runs;
+  const Line& shown = LineAt(line);
+  for (int32_t i = shown.start; i < shown.end; ++i) {
+    const auto at = static_cast<size_t>(i);
+    if (xs_[at] >= right) break;
+    if (int64_t{xs_[at]} + advances_[at] <= left || IsInvisible(codes_[at])) continue;
+    const bool selected = i >= selStart && i < selEnd;
+    const bool tab = IsTab(i);
+    if (tab || runs.empty() || runs.back().selected != selected || runs.back().text.empty()) {
+      runs.push_back({xs_[at], 0, selected, {}});
+    }
+    if (!tab) runs.back().text += EncodeUtf8(codes_[at]);
+    runs.back().width += advances_[at];
+  }
+  return runs;
+}
+
+}  // namespace twipkit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/values/Keys.h"
+#include "host/widgets/Widget.h"
+
+namespace twipkit {
+
+class Window;
+
+// Keyboard focus: keys and typed text go to the focused widget; Tab and Shift+Tab move the
+// focus through the window's focusable widgets in creation order.
+class FocusManager {
+ public:
+  Widget* Focused() const;
+  void SetFocus(Widget* widget);
+  void KeyDown(Window& window, Key key, int16_t shift);
+  void TextInput(std::string_view text);
+  // Gives the focus to the first focusable widget of a window that has none.
+  void FocusFirst(Window& window);
+
+ private:
+  void MoveFocus(Window& window, bool backwards);
+
+  WindowHandle focused_ = 0;
+};
+
+}  // namespace twipkit

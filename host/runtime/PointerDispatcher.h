@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "host/widgets/Widget.h"
+
+namespace twipkit {
+
+class Window;
+
+// Routes pointer input, given in twips from a window's client origin, to widgets: a press
+// or a buttonless move goes to the frontmost visible widget under the pointer that takes
+// it; after a press, moves and releases go to the pressed widget until every button is up.
+// A left press and release on the same widget is also a Click.
+class PointerDispatcher {
+ public:
+  void Press(Window& window, float x, float y, int16_t button, int16_t shift);
+  void Move(Window& window, float x, float y, int16_t buttons, int16_t shift);
+  void Release(Window& window, float x, float y, int16_t button, int16_t shift);
+
+  Widget* Captured() const;
+  // Called with every widget that receives a press, before its handlers run.
+  void OnPress(std::function<void(Widget&)> hook) { onPress_ = std::move(hook); }
+
+  static Widget* HitTest(Window& window, float x, float y);
+
+ private:
+  Widget* Target(Window& window, float x, float y) const;
+
+  WindowHandle capture_ = 0;
+  int16_t held_ = 0;
+  std::function<void(Widget&)> onPress_;
+};
+
+}  // namespace twipkit

@@ -1,0 +1,26 @@
+#include "host/widgets/CompositeControl.h"
+
+namespace twipkit {
+
+CompositeControl::CompositeControl(std::string name) : Widget(std::move(name), Layer::kWindowed) {}
+
+void CompositeControl::BackColor(Colour vNewValue) {
+  backColor_ = vNewValue;
+  Refresh();
+}
+
+std::vector<Widget*> CompositeControl::ContainedControls() const {
+  // A contained control that was unloaded is no longer here.
+  std::vector<Widget*> present;
+  for (const WindowHandle handle : contained_) {
+    Widget* control = FromHandle(handle);
+    if (control != nullptr && control->Parent() == this) present.push_back(control);
+  }
+  return present;
+}
+
+void CompositeControl::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {
+  frame.FillRect(clip, ColourToPixel(backColor_));
+}
+
+}  // namespace twipkit

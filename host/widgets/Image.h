@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "host/pixels/Picture.h"
+#include "host/widgets/Widget.h"
+
+namespace twipkit {
+
+// A windowless picture. Stretched, the picture fills the image; unstretched, the image
+// takes the picture's natural size (15 twips a pixel), also when a picture is assigned.
+class Image : public Widget {
+ public:
+  explicit Image(std::string name);
+
+  const twipkit::Picture& Picture() const { return picture_; }
+  void Picture(twipkit::Picture vNewValue);
+  bool Stretch() const { return stretch_; }
+  void Stretch(bool vNewValue);
+  bool BorderSingle() const { return borderSingle_; }
+  void BorderSingle(bool vNewValue);
+
+ protected:
+  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+
+ private:
+  void TakeNaturalSize();
+
+  twipkit::Picture picture_;
+  bool stretch_ = false;
+  bool borderSingle_ = false;
+};
+
+}  // namespace twipkit

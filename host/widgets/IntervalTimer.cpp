@@ -1,0 +1,40 @@
+#include "host/widgets/IntervalTimer.h"
+
+#include "host/widgets/Services.h"
+
+namespace twipkit {
+
+IntervalTimer::IntervalTimer(std::string name) : Widget(std::move(name), Layer::kWindowless) {
+  if (TimerService* timers = Services::Timers()) id_ = timers->Add([this] { Timer.Raise(); });
+}
+
+IntervalTimer::~IntervalTimer() {
+  if (TimerService* timers = Services::Timers(); timers != nullptr && id_ != 0) {
+    timers->Remove(id_);
+  }
+}
+
+void IntervalTimer::Interval(int32_t vNewValue) {
+  if (vNewValue == interval_) return;
+  interval_ = vNewValue;
+  Restart();
+}
+
+void IntervalTimer::Enabled(bool vNewValue) {
+  if (vNewValue == enabled_) return;
+  enabled_ = vNewValue;
+  Restart();
+}
+
+void IntervalTimer::Restart() {
+  TimerService* timers = Services::Timers();
+  if (timers == nullptr || id_ == 0) return;
+  // A negative interval is treated like 0: the timer stays silent.
+  if (enabled_ && interval_ > 0) {
+    timers->Start(id_, interval_);
+  } else {
+    timers->Stop(id_);
+  }
+}
+
+}  // namespace twipkit

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "host/widgets/Widget.h"
+
+namespace twipkit {
+
+// A windowless caption. A transparent label shows what lies beneath but still takes the
+// pointer. Auto-sized labels fit their caption, one line 195 twips high.
+class Label : public Widget {
+ public:
+  explicit Label(std::string name);
+
+  const std::string& Caption() const { return caption_; }
+  void Caption(std::string vNewValue);
+  bool Transparent() const { return transparent_; }
+  void Transparent(bool vNewValue);
+  bool AutoSize() const { return autoSize_; }
+  void AutoSize(bool vNewValue);
+  Colour BackColor() const { return backColor_; }
+  void BackColor(Colour vNewValue);
+  Colour ForeColor() const { return foreColor_; }
+  void ForeColor(Colour vNewValue);
+
+  // The element number inside a label array, or -1 for a label on its own.
+  int32_t Index() const { return index_; }
+
+  // Copies everything an array element inherits from its template.
+  void CopyLookFrom(const Label& element0);
+
+ protected:
+  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+
+ private:
+  void FitCaption();
+
+  std::string caption_;
+  bool transparent_ = false;
+  bool autoSize_ = false;
+  Colour backColor_ = SystemColour(system_colour::kButtonFace);
+  Colour foreColor_ = SystemColour(system_colour::kWindowText);
+  int32_t index_ = -1;
+
+  friend class LabelArray;
+};
+
+}  // namespace twipkit

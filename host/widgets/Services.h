@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/widgets/Desktop.h"
+#include "host/widgets/EventLoop.h"
+#include "host/widgets/TimerService.h"
+#include "host/widgets/ToolkitKey.h"
+
+namespace twipkit {
+
+// Where widgets and controls reach the running toolkit: each entry point is null while no
+// toolkit runs, and callers do without it (a timer stays silent, the clipboard is empty).
+class Services {
+ public:
+  struct Set {
+    TimerService* timers = nullptr;
+    EventLoop* events = nullptr;
+    Desktop* desktop = nullptr;
+  };
+
+  static TimerService* Timers();
+  static EventLoop* Events();
+  static Desktop* GetDesktop();
+
+  // Processes pending events when a toolkit runs.
+  static void DoEvents();
+
+  // Makes set current; returns the set it replaces, for the runtime to put back.
+  static Set Install(Set set, ToolkitKey);
+};
+
+}  // namespace twipkit

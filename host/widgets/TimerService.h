@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace twipkit {
+
+// The clock behind timer controls. A timer is added once, then started and stopped; the
+// service keeps its deadline and calls its tick when that falls due.
+class TimerService {
+ public:
+  using TimerId = uint64_t;
+
+  virtual ~TimerService() = default;
+
+  // Ids grow with every call, and at equal deadlines the earlier one ticks first.
+  virtual TimerId Add(std::function<void()> tick) = 0;
+  virtual void Remove(TimerId id) = 0;
+  // Starts a fresh count of intervalMs, as the clock's resolution allows.
+  virtual void Start(TimerId id, int32_t intervalMs) = 0;
+  virtual void Stop(TimerId id) = 0;
+};
+
+}  // namespace twipkit

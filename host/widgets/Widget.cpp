@@ -1,0 +1,211 @@
+#include "host/widgets/Widget.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "host/values/Numeric.h"
+#include "host/widgets/Window.h"
+
+namespace twipkit {
+namespace {
+
+std::unordered_map<WindowHandle, Widget*>& Handles() {
+  static std::unordered_map<WindowHandle, Widget*> handles;
+  return handles;
+}
+
+WindowHandle NextHandle() {
+  static WindowHandle next = 0x100;
+  return ++next;
+}
+
+std::vector<std::unique_ptr<Widget>>& Unloaded() {
+  static std::vector<std::unique_ptr<Widget>> unloaded;
+  return unloaded;
+}
+
+}  // namespace
+
+Widget::Widget(std::string name, Layer layer)
+    : name_(std::move(name)), layer_(layer), handle_(NextHandle()) {
+  Handles()[handle_] = this;
+}
+
+Widget::~Widget() {
+  children_.clear();
+  Handles().erase(handle_);
+}
+
+Widget* Widget::FromHandle(WindowHandle handle) {
+  const auto found = Handles().find(handle);
+  return found == Handles().end() ? nullptr : found->second;
+}
+
+void Widget::DestroyUnloaded(ToolkitKey) {
+  while (!Unloaded().empty()) {
+    auto batch = std::move(Unloaded());
+    Unloaded().clear();
+  }
+}
+
+Window* Widget::TopLevel() {
+  Widget* node = this;
+  while (node->parent_ != nullptr) node = node->parent_;
+  return dynamic_cast<Window*>(node);
+}
+
+void Widget::Left(float vNewValue) { SetGeometry(vNewValue, top_, width_, height_); }
+void Widget::Top(float vNewValue) { SetGeometry(left_, vNewValue, width_, height_); }
+void Widget::Width(float vNewValue) { SetGeometry(left_, top_, vNewValue, height_); }
+void Widget::Height(float vNewValue) { SetGeometry(left_, top_, width_, vNewValue); }
+void Widget::Move(float left, float top) { SetGeometry(left, top, width_, height_); }
+void Widget::Move(float left, float top, float width, float height) {
+  SetGeometry(left, top, width, height);
+}
+
+void Widget::SetGeometry(float left, float top, float width, float height) {
+  // A negative extent means nothing on screen; keep it as written but paint nothing.
+  const bool resized = !sized_ || width != width_ || height != height_;
+  const bool changed = resized || left != left_ || top != top_;
+  // The place it leaves needs repainting as much as the one it takes.
+  if (changed) Refresh();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  sized_ = true;
+  if (changed) Refresh();
+  if (resized) SizeChanged();
+}
+
+void Widget::Visible(bool vNewValue) {
+  if (visible_ == vNewValue) return;
+  visible_ = vNewValue;
+  Refresh();
+  if (visible_ && Showing()) NotifyShown();
+}
+
+bool Widget::Showing() const {
+  for (const Widget* node = this; node != nullptr; node = node->parent_) {
+    if (!node->visible_) return false;
+    if (node->parent_ == nullptr) {
+      const auto* window = dynamic_cast<const Window*>(node);
+      return window != nullptr && window->Shown();
+    }
+  }
+  return false;
+}
+
+void Widget::NotifyShown() {
+  if (!visible_) return;
+  OnShow();
+  for (const auto& child : children_) child->NotifyShown();
+}
+
+void Widget::Refresh() {
+  Window* window = TopLevel();
+  if (window == nullptr) return;
+  if (window == this) {
+    window->Invalidate();
+  } else {
+    window->Invalidate(WindowPixelBounds());
+  }
+}
+
+PixelRect Widget::WindowPixelBounds() const {
+  if (parent_ == nullptr) return PixelBounds(0, 0);
+  // Painting places children from the container's client origin in whole pixels; the
+  // same sums give the same rectangle.
+  const bool parentIsWindow = parent_->parent_ == nullptr;
+  const PixelRect container = parentIsWindow ? PixelRect{} : parent_->WindowPixelBounds();
+  const int32_t border = TwipsToPixels(parent_->BorderTwips());
+  return PixelBounds(container.left + border, container.top + border);
+}
+
+void Widget::ZOrder(int32_t position) {
+  if (parent_ == nullptr) return;
+  auto& stack = parent_->stacking_;
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  if (position == 0) {
+    stack.push_back(this);
+  } else {
+    stack.insert(stack.begin(), this);
+  }
+  Refresh();
+}
+
+std::vector<Widget*> Widget::PaintOrder() const {
+  std::vector<Widget*> order;
+  order.reserve(stacking_.size());
+  for (const Layer layer : {Layer::kWindowless, Layer::kWindowed}) {
+    for (Widget* child : stacking_) {
+      if (child->layer_ == layer) order.push_back(child);
+    }
+  }
+  return order;
+}
+
+void Widget::Adopt(std::unique_ptr<Widget> child) {
+  child->parent_ = this;
+  stacking_.push_back(child.get());
+  Widget& added = *child;
+  children_.push_back(std::move(child));
+  Refresh();
+  added.Created();
+}
+
+void Widget::Remove(Widget& child) {
+  const auto found = std::find_if(children_.begin(), children_.end(),
+                                  [&](const auto& owned) { return owned.get() == &child; });
+  if (found == children_.end()) return;
+  Refresh();
+  stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), &child), stacking_.end());
+  child.parent_ = nullptr;
+  Unloaded().push_back(std::move(*found));
+  children_.erase(found);
+}
+
+Widget* Widget::Find(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+  }
+  for (const auto& child : children_) {
+    if (Widget* found = child->Find(name)) return found;
+  }
+  return nullptr;
+}
+
+PixelRect Widget::PixelBounds(int32_t originX, int32_t originY) const {
+  const int32_t left = originX + TwipsToPixels(left_);
+  const int32_t top = originY + TwipsToPixels(top_);
+  const int32_t width = std::max(0, TwipsToPixels(width_));
+  const int32_t height = std::max(0, TwipsToPixels(height_));
+  return {left, top, NarrowToInt32(int64_t{left} + width), NarrowToInt32(int64_t{top} + height)};
+}
+
+void Widget::ClientOriginInWindow(float& x, float& y) const {
+  x = 0.0f;
+  y = 0.0f;
+  for (const Widget* node = this; node != nullptr && node->parent_ != nullptr;
+       node = node->parent_) {
+    x += node->left_ + node->BorderTwips();
+    y += node->top_ + node->BorderTwips();
+  }
+  // Top-level windows have no offset of their own: their client area is the origin.
+}
+
+void Widget::PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip) {
+  if (!visible_) return;
+  const PixelRect bounds = PixelBounds(originX, originY);
+  const PixelRect visibleArea = Intersect(bounds, clip);
+  if (visibleArea.Empty()) return;
+  PaintSelf(frame, bounds, visibleArea);
+  const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
+  const PixelRect childClip = Intersect(client, visibleArea);
+  if (childClip.Empty()) return;
+  for (Widget* child : PaintOrder()) child->PaintTree(frame, client.left, client.top, childClip);
+}
+
+void Widget::PaintSelf(PixelBuffer&, PixelRect, PixelRect) {}
+
+}  // namespace twipkit

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/values/Colour.h"
+#include "host/values/Event.h"
+#include "host/values/Keys.h"
+#include "host/pixels/PixelBuffer.h"
+#include "host/widgets/ToolkitKey.h"
+
+namespace twipkit {
+
+class Window;
+
+// Windowed widgets (surfaces, text boxes, composite controls) always lie in front of the
+// windowless ones (labels, images, shapes) of the same container.
+enum class Layer { kWindowless, kWindowed };
+
+using WindowHandle = int32_t;
+
+using PointerEvent = Event<int16_t&, int16_t&, float&, float&>;
+
+// A node of the widget tree. Geometry is in twips, relative to the container's client
+// area, stored exactly as written; pixels appear only when painting.
+class Widget {
+ public:
+  Widget(std::string name, Layer layer);
+  virtual ~Widget();
+  Widget(const Widget&) = delete;
+  Widget& operator=(const Widget&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Widget* Parent() const { return parent_; }
+  Layer GetLayer() const { return layer_; }
+  // The top-level window this widget belongs to, or nullptr while detached.
+  Window* TopLevel();
+
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  void Left(float vNewValue);
+  void Top(float vNewValue);
+  void Width(float vNewValue);
+  void Height(float vNewValue);
+  void Move(float left, float top);
+  void Move(float left, float top, float width, float height);
+
+  bool Visible() const { return visible_; }
+  void Visible(bool vNewValue);
+  // Visible itself and in every container up to its window.
+  bool Showing() const;
+
+  // Marks the widget for repainting; the frame is composed when control returns to the loop.
+  void Refresh();
+  // 0 brings the widget to the front of its layer, 1 sends it to the back.
+  void ZOrder(int32_t position = 0);
+
+  // Children in creation order (the order contained controls are enumerated in).
+  const std::vector<std::unique_ptr<Widget>>& Children() const { return children_; }
+  // Children back to front as they are painted.
+  std::vector<Widget*> PaintOrder() const;
+  template <typename T, typename... Args>
+  T& Add(Args&&... args) {
+    auto child = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *child;
+    Adopt(std::move(child));
+    return added;
+  }
+  // Unloads a child; it is destroyed once no handler can still be running on it.
+  void Remove(Widget& child);
+  // A child with this name, else the first such descendant, searching in creation order.
+  Widget* Find(std::string_view name) const;
+  template <typename T>
+  T* FindAs(std::string_view name) const {
+    return dynamic_cast<T*>(Find(name));
+  }
+
+  PointerEvent MouseDown;
+  PointerEvent MouseUp;
+  PointerEvent MouseMove;
+  Event<> Click;
+
+  // Whether a press over the widget stops at it (shapes let it through; timers are never hit).
+  virtual bool TakesPointer() const { return true; }
+  virtual bool TakesFocus() const { return false; }
+  virtual void KeyDown(Key, int16_t) {}
+  virtual void TextInput(std::string_view) {}
+  virtual void FocusChanged(bool) {}
+  // Pointer input that a widget handles itself, after its events are raised (text boxes).
+  virtual void PointerPressed(float, float, int16_t, int16_t) {}
+  virtual void PointerDragged(float, float, int16_t) {}
+
+  // Distance in twips from the outer edge to the client area, on every side.
+  virtual float BorderTwips() const { return 0.0f; }
+  // Twips per unit of the coordinates this widget gives its children's pointer events.
+  virtual float ScaleUnitTwips() const { return 1.0f; }
+
+  // Destroys widgets unloaded during handlers; the host calls it when no handler runs.
+  static void DestroyUnloaded(ToolkitKey);
+
+  WindowHandle hWnd() const { return handle_; }
+  static Widget* FromHandle(WindowHandle handle);
+
+  // The widget's outer rectangle in pixels for a container client origin.
+  PixelRect PixelBounds(int32_t originX, int32_t originY) const;
+  // The widget's outer rectangle in its window's pixels.
+  PixelRect WindowPixelBounds() const;
+  // Position of the client origin in twips from the window's client origin.
+  void ClientOriginInWindow(float& x, float& y) const;
+
+ protected:
+  virtual void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+  // Runs after the size changed (or at the first sizing for those that ask for it).
+  virtual void SizeChanged() {}
+  // Runs once the widget is fully constructed and placed in its container.
+  virtual void Created() {}
+  // Runs when the widget becomes visible while its window is shown.
+  virtual void OnShow() {}
+  void NotifyShown();
+
+ private:
+  // Paints the widget and its children onto frame; origin is the container's client
+  // origin in frame pixels and clip bounds what may be touched.
+  void PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  void Adopt(std::unique_ptr<Widget> child);
+  void SetGeometry(float left, float top, float width, float height);
+  void Detach(Widget& child);
+
+  std::string name_;
+  Layer layer_;
+  Widget* parent_ = nullptr;
+  float left_ = 0.0f;
+  float top_ = 0.0f;
+  float width_ = 0.0f;
+  float height_ = 0.0f;
+  bool visible_ = true;
+  bool sized_ = false;
+  WindowHandle handle_ = 0;
+  std::vector<std::unique_ptr<Widget>> children_;
+  std::vector<Widget*> stacking_;  // back to front, both layers mixed
+
+  friend class Window;
+};
+
+}  // namespace twipkit

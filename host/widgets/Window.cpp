@@ -1,0 +1,55 @@
+#include "host/widgets/Window.h"
+
+#include <algorithm>
+
+#include "host/values/Numeric.h"
+
+namespace twipkit {
+
+Window::Window(std::string name) : Widget(std::move(name), Layer::kWindowed) {}
+
+void Window::Caption(std::string vNewValue) { caption_ = std::move(vNewValue); }
+
+void Window::BackColor(Colour vNewValue) {
+  backColor_ = vNewValue;
+  Invalidate();
+}
+
+void Window::MarkShown(ToolkitKey) {
+  shown_ = true;
+  Invalidate();
+  NotifyShown();
+}
+
+void Window::Invalidate() { Invalidate({0, 0, PixelWidth(), PixelHeight()}); }
+
+void Window::Invalidate(PixelRect area) {
+  area = Intersect(area, {0, 0, PixelWidth(), PixelHeight()});
+  if (area.Empty()) return;
+  dirtyArea_ = Union(dirtyArea_, area);
+}
+
+int32_t Window::PixelWidth() const { return std::max(0, TwipsToPixels(Width())); }
+int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())); }
+
+const PixelBuffer& Window::ComposeFrame(ToolkitKey key) {
+  frame_.Resize(PixelWidth(), PixelHeight(), ColourToPixel(backColor_));
+  ComposeBand(frame_, 0, key);
+  Presented(key);
+  return frame_;
+}
+
+void Window::ComposeBand(PixelBuffer& band, int32_t top, ToolkitKey) {
+  // The window itself sits at the origin whatever its Left and Top say.
+  const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
+  const PixelRect clip = Intersect(band.Bounds(), bounds);
+  if (clip.Empty()) return;
+  PaintSelf(band, bounds, clip);
+  for (Widget* child : PaintOrder()) child->PaintTree(band, 0, -top, clip);
+}
+
+void Window::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {
+  frame.FillRect(clip, ColourToPixel(backColor_));
+}
+
+}  // namespace twipkit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "host/widgets/Widget.h"
+
+namespace twipkit {
+
+// A top-level window. Its Width and Height are the client area in twips; the platform
+// opens it centred. Subclasses create their children in the constructor; the host runs
+// Load once they all exist and are sized, then shows the window.
+class Window : public Widget {
+ public:
+  explicit Window(std::string name);
+
+  const std::string& Caption() const { return caption_; }
+  void Caption(std::string vNewValue);
+  Colour BackColor() const { return backColor_; }
+  void BackColor(Colour vNewValue);
+
+  virtual void Load() {}
+
+  bool Shown() const { return shown_; }
+  // Marks the window shown and tells every visible control so.
+  void MarkShown(ToolkitKey);
+  void MarkClosed(ToolkitKey) { shown_ = false; }
+
+  bool Dirty() const { return !dirtyArea_.Empty(); }
+  // The window pixels that changed since the last present, as one bounding rectangle.
+  PixelRect DirtyArea() const { return dirtyArea_; }
+  void Invalidate();
+  void Invalidate(PixelRect area);
+  void Presented(ToolkitKey) { dirtyArea_ = {}; }
+  // Paints the whole window into its own frame and clears the dirty mark.
+  const PixelBuffer& ComposeFrame(ToolkitKey key);
+  const PixelBuffer& Frame() const { return frame_; }
+  // Paints the window rows from top on into band, as wide as the window: a platform that
+  // keeps the presented picture itself composes band by band and needs no full frame.
+  void ComposeBand(PixelBuffer& band, int32_t top, ToolkitKey);
+  int32_t PixelWidth() const;
+  int32_t PixelHeight() const;
+
+ protected:
+  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+
+ private:
+  std::string caption_;
+  Colour backColor_ = SystemColour(system_colour::kButtonFace);
+  bool shown_ = false;
+  PixelRect dirtyArea_;
+  PixelBuffer frame_;
+};
+
+}  // namespace twipkit

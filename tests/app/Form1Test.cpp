@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Form1.h"
+#include "host/widgets/Image.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace twipkit {
+namespace {
+
+struct Geometry {
+  const char* name;
+  float left, top, width, height;
+};
+
+constexpr Geometry kChildren[] = {
+    {"Text3", 4740, 480, 2340, 285},
+    {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
+    {"ControlHScrollBarDR1", 600, 4140, 6975, 435},
+};
+
+// Opens Form1 with the bars' Change events recorded from before Load runs.
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = &env.Host().Create<Form1>();
+    form->ControlVScrollBarDR1.Change.Connect([this](int32_t& v) { verticalChanges.push_back(v); });
+    form->ControlHScrollBarDR1.Change.Connect(
+        [this](int16_t& v) { horizontalChanges.push_back(v); });
+    env.Host().Open(*form);
+  }
+  // Clicks an arrow box of a bar (or any child) in the middle.
+  void ClickCentre(const char* name) {
+    Widget& box = *form->Find(name);
+    float x = 0;
+    float y = 0;
+    box.ClientOriginInWindow(x, y);
+    env.MoveToTwips(*form, x + box.Width() / 2, y + box.Height() / 2);
+    env.Press();
+    env.Release();
+  }
+  float ThumbOf(const Widget& bar, bool vertical) {
+    const auto* thumb = bar.FindAs<Image>("ImgCurseur");
+    return vertical ? thumb->Top() : thumb->Left();
+  }
+
+  HeadlessHost env;
+  Form1* form = nullptr;
+  std::vector<int32_t> verticalChanges;
+  std::vector<int16_t> horizontalChanges;
+};
+
+TEST_F(Form1Test, WindowAndChildrenStandWhereTheyBelong) {
+  EXPECT_FLOAT_EQ(form->Width(), 8550);
+  EXPECT_FLOAT_EQ(form->Height(), 4860);
+  EXPECT_FALSE(form->Caption().empty());
+  EXPECT_EQ(env.Platform().WindowClientOrigin(*form),
+            (ScreenPoint{(1920 - 570) / 2, (1080 - 324) / 2}));
+  for (const auto& child : kChildren) {
+    const Widget* widget = form->Find(child.name);
+    ASSERT_NE(widget, nullptr) << child.name;
+    EXPECT_EQ(widget->Parent(), form);
+    EXPECT_FLOAT_EQ(widget->Left(), child.left) << child.name;
+    EXPECT_FLOAT_EQ(widget->Top(), child.top) << child.name;
+    EXPECT_FLOAT_EQ(widget->Width(), child.width) << child.name;
+    EXPECT_FLOAT_EQ(widget->Height(), child.height) << child.name;
+  }
+  EXPECT_TRUE(form->Text3.Text().empty());
+}
+
+TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
+  std::vector<std::string> order;
+  for (const auto& child : form->Children()) order.push_back(child->Name());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Text3", "ControlVScrollBarDR1", "ControlHScrollBarDR1"}));
+}
+
+TEST_F(Form1Test, LoadSetsTheBarsRangesAndPlacesTheirThumbs) {
+  EXPECT_EQ(form->ControlHScrollBarDR1.Max(), 1000.0f);
+  EXPECT_EQ(form->ControlHScrollBarDR1.Min(), 100.0f);
+  EXPECT_EQ(form->ControlVScrollBarDR1.Max(), 258.0f);
+  EXPECT_EQ(form->ControlVScrollBarDR1.Min(), 0.0f);
+  // Writing 0 presses the start of the horizontal track, which gives its Min.
+  EXPECT_EQ(form->ControlHScrollBarDR1.Value(), 100);
+  EXPECT_EQ(horizontalChanges, (std::vector<int16_t>{100}));
+  EXPECT_EQ(form->ControlVScrollBarDR1.Value(), 0);
+  EXPECT_TRUE(verticalChanges.empty());
+}
+
+TEST_F(Form1Test, StepsAreSeventyEightAndTheFractionalVerticalStep) {
+  // The first click presses inside the start zone and snaps the stepping position to the
+  // thumb's centre (240); the second moves the thumb by exactly one step from there.
+  for (int click = 0; click < 2; ++click) {
+    ClickCentre("PictDroite");
+    ClickCentre("PictBas");
+  }
+  EXPECT_EQ(ThumbOf(form->ControlHScrollBarDR1, false), 78.0f);  // 77.5 went to the even 78
+  EXPECT_EQ(form->ControlHScrollBarDR1.Value(), 113);            // 78 * 900 / 5595 + 100
+  EXPECT_EQ(ThumbOf(form->ControlVScrollBarDR1, true), (240.0f + 172.67442f) - 240.0f);
+  EXPECT_EQ(form->ControlVScrollBarDR1.Value(), 14);  // 172.67 * 258 / 3075 = 14.49
+  EXPECT_EQ(verticalChanges, (std::vector<int32_t>{14}));
+}
+
+TEST_F(Form1Test, HoldingAnArrowBoxRepeatsAfterTheHundredMillisecondDelay) {
+  Widget& box = *form->Find("PictBas");
+  float x = 0;
+  float y = 0;
+  box.ClientOriginInWindow(x, y);
+  env.MoveToTwips(*form, x + 200, y + 200);
+  env.Press();
+  env.Advance(99);
+  EXPECT_TRUE(verticalChanges.empty());
+  env.Advance(1);
+  EXPECT_EQ(verticalChanges, (std::vector<int32_t>{14}));
+  env.Advance(1000);
+  EXPECT_EQ(form->ControlVScrollBarDR1.Value(), 258);
+  env.Release();
+}
+
+TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {
+  for (const float scale : {1.5f, 0.5f}) {
+    form->Move(0, 0, 8550 * scale, 4860 * scale);
+    for (const auto& child : kChildren) {
+      const Widget& widget = *form->Find(child.name);
+      EXPECT_FLOAT_EQ(widget.Left(), child.left) << child.name;
+      EXPECT_FLOAT_EQ(widget.Top(), child.top) << child.name;
+      EXPECT_FLOAT_EQ(widget.Width(), child.width) << child.name;
+      EXPECT_FLOAT_EQ(widget.Height(), child.height) << child.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace twipkit

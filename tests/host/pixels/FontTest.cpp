@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "host/pixels/Font.h"
+
+namespace twipkit {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kBlack = 0xFF000000u;
+
+// The smallest rectangle holding every pixel that differs from background; empty if none.
+PixelRect InkBounds(const PixelBuffer& canvas, uint32_t background) {
+  PixelRect ink{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int32_t y = 0; y < canvas.Height(); ++y) {
+    for (int32_t x = 0; x < canvas.Width(); ++x) {
+      if (canvas.Pixel(x, y) == background) continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+             std::max(ink.bottom, y + 1)};
+    }
+  }
+  return ink.Empty() ? PixelRect{} : ink;
+}
+
+uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
+
+class FontTest : public ::testing::Test {
+ protected:
+  void Draw(std::string_view text, uint32_t pixel, PixelRect clip) {
+    font_.DrawText(canvas_, kX, kY, text, pixel, clip);
+  }
+
+  static constexpr int32_t kX = 7;
+  static constexpr int32_t kY = 9;
+  const Font& font_ = Font::Default();
+  PixelBuffer canvas_{160, 40, kWhite};
+};
+
+TEST_F(FontTest, TallestAndDeepestGlyphsFitTheThirteenPixelLine) {
+  EXPECT_EQ(font_.LineHeight(), 13);
+  Draw("\xC3\x89gjpy", kBlack, canvas_.Bounds());
+  const PixelRect ink = InkBounds(canvas_, kWhite);
+  EXPECT_GE(ink.top, kY);
+  EXPECT_LE(ink.bottom, kY + 13);
+  // The largest size that fits: accent to descender fill nearly the whole line.
+  EXPECT_GE(ink.bottom - ink.top, 12);
+}
+
+TEST_F(FontTest, WidthGrowsWithTheText) {
+  EXPECT_EQ(font_.TextWidth(""), 0);
+  int32_t previous = 0;
+  for (const char* text : {"i", "ii", "iiW", "iiW iiW", "iiW iiW \xC3\x89t\xC3\xA9"}) {
+    const int32_t width = font_.TextWidth(text);
+    EXPECT_GT(width, previous) << text;
+    previous = width;
+  }
+}
+
+TEST_F(FontTest, EmptyTextDrawsNothing) {
+  const PixelBuffer before = canvas_;
+  Draw("", kBlack, canvas_.Bounds());
+  EXPECT_EQ(canvas_.Pixels(), before.Pixels());
+}
+
+TEST_F(FontTest, InkLiesInsideTheTextBoxAndReachesFullColour) {
+  Draw("Hello", kBlack, canvas_.Bounds());
+  const PixelRect ink = InkBounds(canvas_, kWhite);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GE(ink.left, kX);
+  EXPECT_LE(ink.right, kX + font_.TextWidth("Hello"));
+  EXPECT_GE(ink.top, kY);
+  EXPECT_LE(ink.bottom, kY + font_.LineHeight());
+  // The stems of H are fully covered: blending must reach the text colour exactly.
+  EXPECT_NE(std::find(canvas_.Pixels().begin(), canvas_.Pixels().end(), kBlack),
+            canvas_.Pixels().end());
+}
+
+TEST_F(FontTest, NothingIsDrawnOutsideTheClip) {
+  const PixelRect clip{kX + 5, kY + 3, kX + 20, kY + 8};
+  Draw("Hello world", kBlack, clip);
+  const PixelRect ink = InkBounds(canvas_, kWhite);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GE(ink.left, clip.left);
+  EXPECT_GE(ink.top, clip.top);
+  EXPECT_LE(ink.right, clip.right);
+  EXPECT_LE(ink.bottom, clip.bottom);
+}
+
+TEST_F(FontTest, CoverageBlendsTheGivenColourAndItsAlpha) {
+  struct Case {
+    uint32_t pixel;
+    uint32_t darkestGreen;  // green of a fully covered pixel over white
+  };
+  for (const Case& c : {Case{0xFFFF0000u, 0x00u}, Case{0x80FF0000u, 0x7Fu}}) {
+    canvas_.Fill(kWhite);
+    Draw("Hello", c.pixel, canvas_.Bounds());
+    uint32_t darkestGreen = 0xFFu;
+    for (uint32_t pixel : canvas_.Pixels()) {
+      // Red over white keeps red full and lowers green and blue together.
+      ASSERT_EQ(Channel(pixel, 16), 0xFFu);
+      ASSERT_EQ(Channel(pixel, 8), Channel(pixel, 0));
+      darkestGreen = std::min(darkestGreen, Channel(pixel, 8));
+    }
+    EXPECT_EQ(darkestGreen, c.darkestGreen) << std::hex << c.pixel;
+  }
+}
+
+TEST_F(FontTest, TextFarOutsideTheBufferIsHarmless) {
+  const PixelBuffer before = canvas_;
+  for (int32_t at : {INT32_MIN, -1000, 1000, INT32_MAX}) {
+    font_.DrawText(canvas_, at, kY, "Hello", kBlack, canvas_.Bounds());
+    font_.DrawText(canvas_, kX, at, "Hello", kBlack, canvas_.Bounds());
+  }
+  font_.DrawText(canvas_, kX, kY, "Hello", kBlack, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MIN});
+  EXPECT_EQ(canvas_.Pixels(), before.Pixels());
+}
+
+TEST(FontFileTest, MissingFileNamesThePath) {
+  try {
+    Font font("/nonexistent/twipkit-font.ttf");
+    FAIL() << "a missing font file was accepted";
+  } catch (const FontError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("/nonexistent/twipkit-font.ttf"));
+  }
+}
+
+}  // namespace
+}  // namespace twipkit

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/pixels/Font.h"
+#include "host/widgets/Label.h"
+#include "tests/support/OneWidgetWindow.h"
+
+namespace twipkit {
+namespace {
+
+// Red on white, at (10, 10) on a green window.
+class LabelTest : public testing_support::OneWidgetTest<Label> {
+ protected:
+  LabelTest() : OneWidgetTest({0, 0, 3000, 1500}, RGB(0, 128, 0), {150, 150, 1500, 300}) {
+    label.BackColor(RGB(255, 255, 255));
+    label.ForeColor(RGB(255, 0, 0));
+  }
+  Label& label = Widget();
+};
+
+TEST_F(LabelTest, AutoSizeFitsTheCaptionOnLinesOf195Twips) {
+  label.AutoSize(true);
+  label.Caption("Essai10");
+  EXPECT_FLOAT_EQ(label.Height(), 195);
+  // As wide as the text, in whole pixels of 15 twips.
+  EXPECT_GT(label.Width(), 300);
+  EXPECT_LT(label.Width(), 1200);
+  EXPECT_EQ(std::fmod(label.Width(), 15.0f), 0.0f);
+  const float oneLine = label.Width();
+  label.Caption("Essai10 and more");
+  EXPECT_GT(label.Width(), oneLine);
+  label.Caption("two\nlines");
+  EXPECT_FLOAT_EQ(label.Height(), 390);
+  EXPECT_FLOAT_EQ(label.Left(), 150);  // sizing keeps the place
+}
+
+TEST_F(LabelTest, OpaqueLabelsPaintTheirBackgroundAndTransparentOnesShowWhatIsBeneath) {
+  label.Caption("");
+  EXPECT_EQ(At(50, 15), RGB(255, 255, 255));
+  label.Transparent(true);
+  EXPECT_EQ(At(50, 15), RGB(0, 128, 0));
+}
+
+TEST_F(LabelTest, CaptionIsDrawnInTheForegroundColour) {
+  label.Caption("MMMM");
+  int32_t red = 0;
+  const PixelBuffer& frame = Render();
+  for (int32_t y = 10; y < 23; ++y) {
+    for (int32_t x = 10; x < 60; ++x) {
+      const uint32_t pixel = frame.Pixel(x, y);
+      // Red over white, antialiased: red stays full while green and blue fall.
+      red += ((pixel >> 16) & 0xFFu) == 0xFFu && (pixel & 0xFFu) < 0x60u ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 20);
+}
+
+}  // namespace
+}  // namespace twipkit

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/widgets/IntervalTimer.h"
+#include "scrollbars/dr/ControlHScrollBarDR.h"
+#include "tests/support/DrScrollBarHarness.h"
+
+// The scenarios this bar shares with the vertical one (a Change handler's assignment,
+// inverted bounds, stepping on a shrunken track, the drag's 100-twip window) run on both
+// bars as DrScrollBarOnBothAxesTest, beside the vertical bar's tests.
+namespace twipkit {
+namespace {
+
+using drtest::Box;
+using drtest::DrBarHarness;
+using drtest::ExpectGeometry;
+using drtest::Horizontal;
+
+class ControlHScrollBarDRTest : public ::testing::Test, public DrBarHarness<Horizontal> {
+ protected:
+  // The demonstration window's bounds; its Value 0 then puts the value at Min.
+  void ConfigureDemo() { Configure(1000, 100, 300, 100); }
+
+  // Drags in steps short enough for the thumb to follow, to the thumb offset wanted.
+  void DragThumbTo(float offset, float anchor) {
+    float at = ThumbOffset() + anchor;
+    const float target = offset + anchor;
+    while (at != target) {
+      at = at < target ? std::min(at + 300.0f, target) : std::max(at - 300.0f, target);
+      AimAtTrack(at);
+    }
+  }
+};
+
+TEST_F(ControlHScrollBarDRTest, ResizeLaysOutBoxesTrackAndThumb) {
+  struct Case {
+    float width, height;
+    Box gauche, droite, track, thumb;
+    bool stretched;
+  };
+  const Case cases[] = {
+      // The demonstration bar: thumb height 34.4 < 435, so it keeps its 480 x 480 picture.
+      {6975,
+       435,
+       {0, 0, 435, 435},
+       {6540, 0, 435, 435},
+       {450, 0, 6075, 435},
+       {0, -22.5f, 480, 480},
+       false},
+      {3000,
+       300,
+       {0, 0, 435, 300},
+       {2565, 0, 435, 300},
+       {450, 0, 2100, 300},
+       {0, -90, 480, 480},
+       false},
+      // Track exactly as long as the thumb: stretched to the bar's height.
+      {1380, 435, {0, 0, 435, 435}, {945, 0, 435, 435}, {450, 0, 480, 435}, {0, 0, 480, 435}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    SizeBar(c.width, c.height);
+    ExpectGeometry(Surface("PictGauche"), c.gauche);
+    ExpectGeometry(Surface("PictDroite"), c.droite);
+    ExpectGeometry(Surface("PictImg"), c.track);
+    ExpectGeometry(*bar().Find("LblSlider"), {0, 0, c.track.width, c.track.height});
+    ExpectGeometry(Thumb(), c.thumb);
+    EXPECT_EQ(Thumb().Stretch(), c.stretched);
+  }
+}
+
+TEST_F(ControlHScrollBarDRTest, ChildrenFollowTheDesign) {
+  std::vector<std::string> names;
+  for (const auto& child : bar().Children()) names.push_back(child->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Timer1", "PictDroite", "PictGauche", "PictImg"}));
+  const auto inTrack = Surface("PictImg").PaintOrder();
+  ASSERT_EQ(inTrack.size(), 2u);
+  EXPECT_EQ(inTrack[1]->Name(), "ImgCurseur");
+  EXPECT_EQ(bar().BackColor(), SystemColour(system_colour::kActiveCaption));
+  EXPECT_EQ(Surface("PictImg").BackColor(), RGB(192, 192, 255));
+  EXPECT_EQ(Surface("PictGauche").BackColor(), SystemColour(system_colour::kWindow));
+}
+
+TEST_F(ControlHScrollBarDRTest, DemoWindowsValueZeroPutsTheValueAtMin) {
+  bar().Max(1000);
+  bar().Min(100);
+  bar().Value(0);  // p = 240, the start end zone
+  EXPECT_EQ(changes(), (std::vector<int16_t>{100}));
+  EXPECT_EQ(bar().Value(), 100);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 0.0f);
+}
+
+TEST_F(ControlHScrollBarDRTest, ValueWritePressesWhereTheScaleOfTheLastResizePutsIt) {
+  struct Case {
+    int16_t written;
+    float thumbLeft;
+    int16_t value;
+  };
+  // m_scale 6075 / 480 = 12.65625; 1265.625 * 900 / 5595 + 100 = 303.6.
+  const Case cases[] = {{100, 1265.625f, 304}, {0, 0.0f, 100}, {1000, 5595.0f, 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    ConfigureDemo();
+    bar().Value(c.written);
+    EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbLeft);
+    EXPECT_EQ(bar().Value(), c.value);
+  }
+}
+
+TEST_F(ControlHScrollBarDRTest, OnThumbTestComparesThePointersVerticalCoordinate) {
+  struct Case {
+    int16_t before;  // written to place the thumb first
+    float thumbLeft;
+    int16_t value;
+  };
+  // With the thumb at Left 0 any Y inside the track lies "on" it (0 < Y < 480): the press
+  // keeps the thumb. Once Left exceeds the track's height no Y can, and the press centres.
+  const Case cases[] = {{0, 0.0f, 100}, {100, 2760.0f, 544}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    ConfigureDemo();
+    bar().Value(c.before);
+    PressTrack(3000);
+    env.Release(button::kLeft);
+    EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbLeft);
+    EXPECT_EQ(bar().Value(), c.value);
+  }
+}
+
+TEST_F(ControlHScrollBarDRTest, DragConfinesTheCursorAlongTheTrackAndMapsTheOffset) {
+  ConfigureDemo();
+  bar().Value(100);
+  PressTrack(3000);  // thumb centred at 2760
+  AimAtTrack(3000);
+  // Anchor 240; the track's client origin is at screen (130, 170).
+  EXPECT_EQ(Clip(), (ScreenRect{146, 170, 520, 199}));
+  struct Case {
+    float offset;
+    int16_t value;
+  };
+  // The far end (5595) is the last pixel the confinement allows.
+  const Case cases[] = {{5595, 1000}, {12, 102}, {0, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    DragThumbTo(c.offset, 240.0f);
+    EXPECT_FLOAT_EQ(ThumbOffset(), c.offset);
+    EXPECT_EQ(bar().Value(), c.value);
+  }
+  env.Release(button::kLeft);
+  AimAtTrack(3000);  // off the thumb: the drag ends
+  EXPECT_EQ(Clip(), Desktop());
+}
+
+TEST_F(ControlHScrollBarDRTest, ArrowBoxStepsCentreTheThumbOnAPositionMovedByLarge) {
+  ConfigureDemo();
+  struct Step {
+    const char* box;
+    float thumbLeft;
+    int16_t value;
+  };
+  const Step steps[] = {
+      {"PictDroite", 60, 110}, {"PictDroite", 360, 158}, {"PictGauche", 60, 110},
+      {"PictGauche", 0, 100},  {"PictGauche", 0, 100},   {"PictDroite", 60, 110},
+  };
+  for (const Step& s : steps) {
+    ClickBox(s.box);
+    EXPECT_FLOAT_EQ(ThumbOffset(), s.thumbLeft) << s.box;
+    EXPECT_EQ(bar().Value(), s.value) << s.box;
+  }
+}
+
+TEST_F(ControlHScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
+  ConfigureDemo();
+  std::vector<int64_t> times;
+  std::vector<int32_t> intervals;
+  const auto* timer = bar().FindAs<IntervalTimer>("Timer1");
+  bar().Change.Connect([&](int16_t&) {
+    times.push_back(NowMs());
+    intervals.push_back(timer->Interval());
+  });
+  const int64_t pressed = NowMs();
+  AimAt(Surface("PictDroite"));
+  env.Press(button::kLeft);
+  env.Advance(300);
+  env.Release(button::kLeft);
+  // Positions 300, 600, ... 6000: the 20th lies past 5835 and gives Max.
+  std::vector<int64_t> expectedTimes{pressed};
+  for (int64_t tick = 100; tick <= 118; ++tick) expectedTimes.push_back(pressed + tick);
+  EXPECT_EQ(times, expectedTimes);
+  EXPECT_EQ(changes().back(), 1000);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 5595.0f);
+  // This bar's tick steps before it shortens the interval.
+  ASSERT_GE(intervals.size(), 3u);
+  EXPECT_EQ(intervals[1], 100);
+  EXPECT_EQ(intervals[2], 1);
+}
+
+TEST_F(ControlHScrollBarDRTest, GradientsRunFromLightAtTheTopToDarkAtTheBottom) {
+  for (const char* name : {"PictImg", "PictGauche", "PictDroite"}) {
+    SCOPED_TRACE(name);
+    const int32_t column = name == std::string("PictImg") ? 150 : 2;  // clear of thumb, arrow
+    std::vector<Colour> ramp;
+    for (int32_t row = 0; row < 29; ++row) ramp.push_back(PixelAt(Surface(name), column, row));
+    drtest::ExpectRamp(ramp);
+  }
+  EXPECT_EQ(PixelAt(bar(), 29, 10), ResolveColour(SystemColour(system_colour::kActiveCaption)));
+}
+
+TEST_F(ControlHScrollBarDRTest, ArrowFaceIsGreenWhileItsBoxIsHeld) {
+  const Colour black = RGB(0, 0, 0);
+  const Colour green = RGB(0, 255, 0);
+  for (const char* name : {"PictGauche", "PictDroite"}) {
+    SCOPED_TRACE(name);
+    PictureBox& box = Surface(name);
+    EXPECT_EQ(PixelAt(box, 15, 14), black);
+    AimAt(box);
+    env.Press(button::kLeft);
+    EXPECT_EQ(PixelAt(box, 15, 14), green);
+    EXPECT_EQ(PixelAt(box, 11, 14), green);  // near the apex of "<", the base of ">"
+    env.Release(button::kLeft);
+    EXPECT_EQ(PixelAt(box, 15, 14), black);
+  }
+}
+
+TEST_F(ControlHScrollBarDRTest, TriangleFansPointLeftOrRight) {
+  PictureBox& box = Surface("PictGauche");
+  const Colour red = RGB(255, 0, 0);
+  // "<": apex at the left middle (10, 14); the base runs down the right side at x = 20,
+  // which the lines leave out.
+  bar().Triangle(box, 150, 150, "<", 12);
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(10, 14)), red);
+  EXPECT_NE(PixelToColour(box.Image().Pixel(10, 11)), red);
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(19, 11)), red);
+  bar().Triangle(box, 150, 150, ">", 12);
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(20, 14)), red);
+  EXPECT_NE(PixelToColour(box.Image().Pixel(20, 11)), red);
+  EXPECT_EQ(PixelToColour(box.Image().Pixel(11, 11)), red);
+  // Any other text only sets the colour.
+  const PixelBuffer before = box.Image();
+  bar().Triangle(box, 150, 150, "v", 10);
+  EXPECT_EQ(box.ForeColor(), QBColor(10));
+  EXPECT_EQ(box.Image().Pixels(), before.Pixels());
+}
+
+}  // namespace
+}  // namespace twipkit

@@ -1,0 +1,110 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/pixels/Picture.h"
+#include "tests/support/ReferenceImage.h"
+
+namespace twipkit {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs the snapshot program with the arguments (already quoted for the shell).
+ToolRun Snapshot(const std::string& arguments) {
+  const std::string command = std::string(TWIPKIT_SNAPSHOT_TOOL) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "cannot start " + command};
+  std::string output;
+  std::array<char, 256> chunk{};
+  while (fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr)
+    output += chunk.data();
+  const int raw = pclose(pipe);
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
+}
+
+class SnapshotToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "twipkit-snapshot-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+  std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
+
+  fs::path directory_;
+};
+
+TEST_F(SnapshotToolTest, WritesTheLoadedWindowAsItsReferenceShowsIt) {
+  const ToolRun run = Snapshot(PathOf("loaded.png"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(run.output.empty()) << run.output;
+  testing_support::ExpectMatchesReference(LoadPng(PathOf("loaded.png")), "form1-loaded");
+}
+
+TEST_F(SnapshotToolTest, ReplaysPointerActionsBeforeTheSnapshot) {
+  const ToolRun run = Snapshot(PathOf("held.png") + " move:550,290 press:550,290 wait:150");
+  ASSERT_EQ(run.status, 0) << run.output;
+  testing_support::ExpectMatchesReference(LoadPng(PathOf("held.png")), "form1-increment-held");
+}
+
+TEST_F(SnapshotToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
+  const std::string out = PathOf("never.png");
+  for (const std::string& arguments :
+       {std::string(), out + " click:1,2", out + " wait:-5", std::string("--verbose")}) {
+    const ToolRun run = Snapshot(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(run.output.rfind("twipkit-snapshot: ", 0), 0u) << run.output;
+  }
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(SnapshotToolTest, AnOutputThatCannotBeWrittenLeavesNoFile) {
+  const ToolRun missingFolder = Snapshot(PathOf("no/such/folder/out.png"));
+  EXPECT_EQ(missingFolder.status, 1);
+  EXPECT_NE(missingFolder.output.find("cannot write"), std::string::npos) << missingFolder.output;
+  fs::create_directory(PathOf("taken"));
+  const ToolRun onADirectory = Snapshot(PathOf("taken"));
+  EXPECT_EQ(onADirectory.status, 1) << onADirectory.output;
+  EXPECT_TRUE(fs::is_directory(PathOf("taken")));
+  // Nothing but the directory made above: no partial or temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SnapshotToolTest, HelpSaysHow) {
+  const ToolRun run = Snapshot("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* word : {"usage: twipkit-snapshot OUTPUT.png", "press:X,Y", "wait:MS"}) {
+    EXPECT_NE(run.output.find(word), std::string::npos) << word;
+  }
+}
+
+// The comparison itself must notice a change and leave a diff to look at.
+TEST_F(SnapshotToolTest, TheReferenceComparisonCatchesASmallChange) {
+  ASSERT_EQ(Snapshot(PathOf("loaded.png")).status, 0);
+  PixelBuffer changed = LoadPng(PathOf("loaded.png"));
+  changed.FillRect({100, 100, 105, 105}, 0xFFFF00FFu);
+  const fs::path previous = fs::current_path();
+  fs::current_path(directory_);
+  EXPECT_NONFATAL_FAILURE(testing_support::ExpectMatchesReference(changed, "form1-loaded"),
+                          "pixels differ");
+  EXPECT_TRUE(fs::exists("form1-loaded.diff.png"));
+  fs::current_path(previous);
+}
+
+}  // namespace
+}  // namespace twipkit
