@@ -56,6 +56,18 @@ bool SdlPlatform::OpenDisplay() {
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }
 
+std::string SdlPlatform::NoDisplayReason() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && !ShowsWindows(driver)) {
+    return std::string("SDL's video driver \"") + driver + "\" shows no windows";
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && *display != '\0') {
+    return std::string("cannot open the display \"") + display + "\"";
+  }
+  return "no display found (DISPLAY is not set)";
+}
+
 void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 
 SdlPlatform::SdlPlatform() {

@@ -27,6 +27,8 @@ class SdlPlatform : public Platform {
   // Initialises SDL's video subsystem; false when there is no display to show windows on,
   // also when SDL falls back to a driver that shows nothing.
   static bool OpenDisplay();
+  // Why OpenDisplay found no display, in words for the user.
+  static std::string NoDisplayReason();
   // Shuts SDL down again; call it once every platform is gone, also after OpenDisplay failed.
   static void CloseDisplay();
 
