@@ -66,6 +66,7 @@ class SdlPlatform : public Platform {
   void HandleEvent(Host& host, const SDL_Event& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void CloseAll(Host& host);
+  void CloseDestroyedWindows(Host& host);
   void PointerLeft(Host& host, SdlWindowView& view);
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
