@@ -24,7 +24,7 @@ readme_block cpp >"$app/main.cpp"
 cmake --install "$TWIPKIT_BUILD_DIR" --prefix "$e2e_work/prefix" >"$e2e_work/install.log" 2>&1 ||
   fail "install failed: $(tail -5 "$e2e_work/install.log")"
 cmake -S "$app" -B "$app/build" -DCMAKE_PREFIX_PATH="$e2e_work/prefix" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror" >"$e2e_work/configure.log" 2>&1 ||
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror ${TWIPKIT_CONSUMER_FLAGS:-}" >"$e2e_work/configure.log" 2>&1 ||
   fail "configure failed: $(tail -20 "$e2e_work/configure.log")"
 cmake --build "$app/build" >"$e2e_work/build.log" 2>&1 ||
   fail "build failed: $(grep -m5 -E 'error|warning' "$e2e_work/build.log")"
