@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "assets/Assets.h"
-#include "host/widgets/APi.h"
+#include "drawing/ArrowFan.h"
+#include "drawing/BarRamp.h"
+#include "drawing/PaintedSurface.h"
+#include "host/pixels/Picture.h"
 #include "host/values/Colour.h"
 #include "host/values/Keys.h"
 #include "host/values/Numeric.h"
-#include "host/pixels/Picture.h"
+#include "host/widgets/APi.h"
 #include "scrollbars/dr/DrScrollBarParts.h"
 
 namespace twipkit {
@@ -16,7 +19,7 @@ namespace {
 using Parts = DrScrollBarParts;
 
 // Horizontal lines stepping down the height: the ramp runs from top to bottom.
-constexpr int32_t kRampDown = 2;
+constexpr int32_t kRampDown = BarRamp::kTopToBottom;
 
 }  // namespace
 
@@ -31,9 +34,9 @@ ControlHScrollBarDR::ControlHScrollBarDR(std::string name)
   BackColor(SystemColour(system_colour::kActiveCaption));
   Timer1.Interval(0);
   Timer1.Enabled(true);
-  Parts::SetUpSurface(PictDroite, SystemColour(system_colour::kWindow));
-  Parts::SetUpSurface(PictGauche, SystemColour(system_colour::kWindow));
-  Parts::SetUpSurface(PictImg, Parts::kTrackColour);
+  PaintedSurface::SetUp(PictDroite, SystemColour(system_colour::kWindow));
+  PaintedSurface::SetUp(PictGauche, SystemColour(system_colour::kWindow));
+  PaintedSurface::SetUp(PictImg, Parts::kTrackColour);
   LblSlider.Transparent(true);
   LblSlider.Caption("");
   ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
@@ -54,7 +57,7 @@ void ControlHScrollBarDR::ConnectHandlers() {
 
 void ControlHScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
                                    const std::string& Fleche, const int16_t& Couleur) {
-  Parts::DrawArrowFan(Img, Width, Height, Fleche, Couleur, Parts::ArrowAxis::kLeftRight);
+  Parts::DrawArrow(Img, Width, Height, Fleche, Couleur, ArrowFan::Axis::kLeftRight);
 }
 
 int16_t ControlHScrollBarDR::Value() const { return m_value; }
@@ -122,9 +125,9 @@ void ControlHScrollBarDR::SizeThumbAcross() {
 }
 
 void ControlHScrollBarDR::PaintFaces() {
-  Parts::FillRamp(m_drawingTool, PictImg, kRampDown);
-  Parts::FillRamp(m_drawingTool, PictDroite, kRampDown);
-  Parts::FillRamp(m_drawingTool, PictGauche, kRampDown);
+  BarRamp::Fill(m_drawingTool, PictImg, kRampDown);
+  BarRamp::Fill(m_drawingTool, PictDroite, kRampDown);
+  BarRamp::Fill(m_drawingTool, PictGauche, kRampDown);
   Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
   Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "drawing/DrawingTool.h"
-#include "host/widgets/CompositeControl.h"
 #include "host/values/Event.h"
+#include "host/values/ScreenTypes.h"
+#include "host/widgets/CompositeControl.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
-#include "host/values/ScreenTypes.h"
 
 namespace twipkit {
 

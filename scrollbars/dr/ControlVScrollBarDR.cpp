@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "assets/Assets.h"
-#include "host/widgets/APi.h"
+#include "drawing/ArrowFan.h"
+#include "drawing/BarRamp.h"
+#include "drawing/PaintedSurface.h"
+#include "host/pixels/Picture.h"
 #include "host/values/Colour.h"
 #include "host/values/Keys.h"
 #include "host/values/Numeric.h"
-#include "host/pixels/Picture.h"
+#include "host/widgets/APi.h"
 #include "scrollbars/dr/DrScrollBarParts.h"
 
 namespace twipkit {
@@ -16,7 +19,7 @@ namespace {
 using Parts = DrScrollBarParts;
 
 // Vertical lines stepping across the width: the ramp runs from left to right.
-constexpr int32_t kRampAcross = 0;
+constexpr int32_t kRampAcross = BarRamp::kLeftToRight;
 
 }  // namespace
 
@@ -29,14 +32,14 @@ ControlVScrollBarDR::ControlVScrollBarDR(std::string name)
       PictBas(Add<PictureBox>("PictBas")),
       Timer1(Add<IntervalTimer>("Timer1")) {
   BackColor(SystemColour(system_colour::kHighlight));
-  Parts::SetUpSurface(PictImg, Parts::kTrackColour);
+  PaintedSurface::SetUp(PictImg, Parts::kTrackColour);
   LblSlider.Transparent(true);
   LblSlider.Caption("");
   ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
   ImgCurseur.Stretch(false);
   ImgCurseur.Picture(Picture::FromBytes(assets::ThumbVerticalIcon()));
-  Parts::SetUpSurface(PictHaut, SystemColour(system_colour::kWindow));
-  Parts::SetUpSurface(PictBas, SystemColour(system_colour::kWindow));
+  PaintedSurface::SetUp(PictHaut, SystemColour(system_colour::kWindow));
+  PaintedSurface::SetUp(PictBas, SystemColour(system_colour::kWindow));
   Timer1.Interval(0);
   Timer1.Enabled(true);
   ConnectHandlers();
@@ -54,7 +57,7 @@ void ControlVScrollBarDR::ConnectHandlers() {
 
 void ControlVScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
                                    const std::string& Fleche, const int16_t& Couleur) {
-  Parts::DrawArrowFan(Img, Width, Height, Fleche, Couleur, Parts::ArrowAxis::kUpDown);
+  Parts::DrawArrow(Img, Width, Height, Fleche, Couleur, ArrowFan::Axis::kUpDown);
 }
 
 // A value beyond 16 bits cannot be read as one; it saturates at the nearer end.
@@ -139,9 +142,9 @@ void ControlVScrollBarDR::SizeThumbAcross() {
 }
 
 void ControlVScrollBarDR::PaintFaces() {
-  Parts::FillRamp(m_drawingTool, PictImg, kRampAcross);
-  Parts::FillRamp(m_drawingTool, PictBas, kRampAcross);
-  Parts::FillRamp(m_drawingTool, PictHaut, kRampAcross);
+  BarRamp::Fill(m_drawingTool, PictImg, kRampAcross);
+  BarRamp::Fill(m_drawingTool, PictBas, kRampAcross);
+  BarRamp::Fill(m_drawingTool, PictHaut, kRampAcross);
   Triangle(PictHaut, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
   Triangle(PictBas, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
 }

@@ -1,48 +1,14 @@
 #include "scrollbars/dr/DrScrollBarParts.h"
 
-#include "drawing/DrawingTool.h"
 #include "host/widgets/APi.h"
 
 namespace twipkit {
 
-void DrScrollBarParts::SetUpSurface(PictureBox& surface, Colour backColor) {
-  surface.Border(BorderStyle::kNone);
-  surface.AutoRedraw(true);
-  surface.BackColor(backColor);
-  surface.ForeColor(SystemColour(system_colour::kWindowText));
-}
-
-void DrScrollBarParts::FillRamp(std::unique_ptr<DrawingTool>& tool, PictureBox& surface,
-                                int32_t mode) {
-  if (!tool) tool = std::make_unique<DrawingTool>();
-  tool->Fill_degrade(surface, mode, kRampStart, kRampEnd);
-}
-
-void DrScrollBarParts::DrawArrowFan(PictureBox& img, float width, float height,
-                                    const std::string& fleche, int16_t couleur, ArrowAxis axis) {
-  const float x0 = img.Width() / 2.0f - width / 2.0f;
-  const float y0 = img.Height() / 2.0f - height / 2.0f;
+void DrScrollBarParts::DrawArrow(PictureBox& img, float width, float height,
+                                 const std::string& fleche, int16_t couleur, ArrowFan::Axis axis) {
   img.ForeColor(QBColor(couleur));
-  if (fleche != "<" && fleche != ">") return;
-  // Worked out along the arrow's axis and across it, then put back in (x, y) for each line.
-  const bool upDown = axis == ArrowAxis::kUpDown;
-  const float alongStart = upDown ? y0 : x0;
-  const float alongEnd = upDown ? y0 + height : x0 + width;
-  const float acrossStart = upDown ? x0 : y0;
-  const float apexAcross = upDown ? x0 + width / 2.0f : y0 + height / 2.0f;
-  const bool towardStart = fleche == "<";
-  const float apexAlong = towardStart ? alongStart : alongEnd;
-  const float baseAlong = towardStart ? alongEnd : alongStart;
-  const int16_t n = ToInt16(height);
-  // The counter is wider than n so the loop ends even at n = 32767; a negative n draws nothing.
-  for (int32_t i = 0; i <= n; ++i) {
-    const float baseAcross = acrossStart + static_cast<float>(i);
-    if (upDown) {
-      img.Line(apexAcross, apexAlong, baseAcross, baseAlong);
-    } else {
-      img.Line(apexAlong, apexAcross, baseAlong, baseAcross);
-    }
-  }
+  ArrowFan::Draw(img, img.Width() / 2.0f - width / 2.0f, img.Height() / 2.0f - height / 2.0f, width,
+                 height, fleche, axis);
 }
 
 float DrScrollBarParts::TrackLengthFor(float barLength, float incBoxLength, float decBoxLength) {

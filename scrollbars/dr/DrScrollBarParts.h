@@ -1,28 +1,26 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "drawing/ArrowFan.h"
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
+#include "host/values/Numeric.h"
+#include "host/values/ScreenTypes.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
-#include "host/values/Numeric.h"
 #include "host/widgets/PictureBox.h"
-#include "host/values/ScreenTypes.h"
 
 namespace twipkit {
 
-class DrawingTool;
-
 // What the vertical and the horizontal DR scroll bar have in common: their design values,
-// the set-up and the gradient of their surfaces, the arrow faces and boxes, the lengths of
-// their layout and stepping, and the mapping from a thumb offset to a value. The bars differ
-// in the width of their value, which MapOffset and Report take as their type, and in their
-// axis, which stays at each bar's call sites: what depends on it comes in as lengths and
-// positions along the track or, for an arrow face, as an ArrowAxis.
+// the arrow faces and boxes, the lengths of their layout and stepping, and the mapping from
+// a thumb offset to a value. The bars differ in the width of their value, which MapOffset
+// and Report take as their type, and in their axis, which stays at each bar's call sites:
+// what depends on it comes in as lengths and positions along the track or, for an arrow
+// face, as an ArrowFan::Axis.
 class DrScrollBarParts {
  public:
   // 16-bit booleans as the bars keep them.
@@ -30,8 +28,6 @@ class DrScrollBarParts {
   static constexpr int16_t kFalse = 0;
 
   static constexpr Colour kTrackColour = RGB(192, 192, 255);
-  static constexpr Colour kRampStart = RGB(253, 253, 254);
-  static constexpr Colour kRampEnd = RGB(23, 3, 134);
 
   // Arrow boxes are this long along the bar, with a gap of kTrackGap before the track.
   static constexpr float kArrowBoxLength = 435.0f;
@@ -46,20 +42,10 @@ class DrScrollBarParts {
   // How far along the track the pointer may be from the thumb for a drag to move it.
   static constexpr float kDragWindow = 100.0f;
 
-  // The axis an arrow fan points along: "<" points toward its start (up or left), ">" toward
-  // its end.
-  enum class ArrowAxis { kUpDown, kLeftRight };
-
-  // Persistent drawing, no border, the given background and the window-text foreground.
-  static void SetUpSurface(PictureBox& surface, Colour backColor);
-  // The bars' ramp over surface; the tool is created by the first fill and kept.
-  static void FillRamp(std::unique_ptr<DrawingTool>& tool, PictureBox& surface, int32_t mode);
-
-  // Sets img's foreground to palette colour couleur and, for "<" or ">", draws a fan of lines
-  // from an apex centred across the arrow to each twip of its base; on either axis the base
-  // runs from its start over height, rounded, twips.
-  static void DrawArrowFan(PictureBox& img, float width, float height, const std::string& fleche,
-                           int16_t couleur, ArrowAxis axis);
+  // Sets img's foreground to palette colour couleur and draws the arrow fan of axis in a
+  // width x height box centred on img by its outer size.
+  static void DrawArrow(PictureBox& img, float width, float height, const std::string& fleche,
+                        int16_t couleur, ArrowFan::Axis axis);
 
   // The length of the track between the two arrow boxes and their gaps.
   static float TrackLengthFor(float barLength, float incBoxLength, float decBoxLength);
