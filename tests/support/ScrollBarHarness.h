@@ -1,0 +1,174 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/headless/HeadlessHost.h"
+#include "host/values/Colour.h"
+#include "host/values/Numeric.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/Window.h"
+
+// Drives one scroll bar of either family through the headless host: a window holding the
+// bar, pointer aims in twips along and across its track, arrow-box clicks and rendered
+// pixels. An axis type names the bar, its thumb's widget type and the width of its value,
+// and says which coordinate runs along the track, so one scenario serves both bars of a
+// family.
+namespace twipkit::bartest {
+
+// Geometry along and across a vertical track, and a horizontal one.
+struct AlongY {
+  static constexpr bool kVertical = true;
+  static float Along(const Widget& w) { return w.Top(); }
+  static float Across(const Widget& w) { return w.Left(); }
+  static float Length(const Widget& w) { return w.Height(); }
+  static float Breadth(const Widget& w) { return w.Width(); }
+  static void Length(Widget& w, float v) { w.Height(v); }
+  static void Place(Widget& w, float left, float top, float along, float across) {
+    w.Move(left, top, across, along);
+  }
+  static float X(float, float across) { return across; }
+  static float Y(float along, float) { return along; }
+};
+
+struct AlongX {
+  static constexpr bool kVertical = false;
+  static float Along(const Widget& w) { return w.Left(); }
+  static float Across(const Widget& w) { return w.Top(); }
+  static float Length(const Widget& w) { return w.Width(); }
+  static float Breadth(const Widget& w) { return w.Height(); }
+  static void Length(Widget& w, float v) { w.Width(v); }
+  static void Place(Widget& w, float left, float top, float along, float across) {
+    w.Move(left, top, along, across);
+  }
+  static float X(float along, float) { return along; }
+  static float Y(float, float across) { return across; }
+};
+
+// Names each typed case after its bar's axis.
+struct AxisNames {
+  template <typename Axis>
+  static std::string GetName(int) {
+    return Axis::kVertical ? "Vertical" : "Horizontal";
+  }
+};
+
+// Where the bar sits in its window, and the screen that puts the window's client origin
+// at (60, 162): a vertical bar's track then starts at screen (100, 200).
+inline constexpr float kBarLeft = 600.0f;
+inline constexpr float kBarTop = 120.0f;
+inline constexpr float kBarBreadth = 435.0f;
+inline constexpr int32_t kScreenWidth = 720;
+inline constexpr int32_t kScreenHeight = 724;
+
+struct Box {
+  float left, top, width, height;
+};
+
+inline void ExpectGeometry(const Widget& widget, Box expected) {
+  SCOPED_TRACE(widget.Name());
+  EXPECT_FLOAT_EQ(widget.Left(), expected.left);
+  EXPECT_FLOAT_EQ(widget.Top(), expected.top);
+  EXPECT_FLOAT_EQ(widget.Width(), expected.width);
+  EXPECT_FLOAT_EQ(widget.Height(), expected.height);
+}
+
+// A ramp of the bars across a 29-pixel surface: the start colour exactly, each channel
+// falling, and the last visible line one step short of RGB(23, 3, 134).
+inline void ExpectRamp(const std::vector<Colour>& ramp) {
+  ASSERT_EQ(ramp.size(), 29u);
+  EXPECT_EQ(ramp.front(), RGB(253, 253, 254));
+  for (size_t i = 1; i < ramp.size(); ++i) {
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_LE((ramp[i] >> shift) & 0xFF, (ramp[i - 1] >> shift) & 0xFF) << "line " << i;
+    }
+  }
+  EXPECT_NEAR(ramp.back() & 0xFF, 31, 1);
+  EXPECT_NEAR((ramp.back() >> 8) & 0xFF, 12, 1);
+  EXPECT_NEAR((ramp.back() >> 16) & 0xFF, 138, 1);
+}
+
+// A 600 x 400 px window with one bar that records every Change it raises.
+template <typename Axis>
+class BarWindow : public Window {
+ public:
+  using Bar = typename Axis::Bar;
+  using ValueType = typename Axis::ValueType;
+
+  BarWindow(float along, float across) : Window("Bar"), bar(Add<Bar>(Axis::kName)) {
+    Move(0, 0, 9000, 6000);
+    Axis::Place(bar, kBarLeft, kBarTop, along, across);
+    bar.Change.Connect([this](ValueType& value) { changes.push_back(value); });
+  }
+
+  Bar& bar;
+  std::vector<ValueType> changes;
+};
+
+template <typename Axis>
+class BarHarness {
+ public:
+  using Bar = typename Axis::Bar;
+  using ThumbWidget = typename Axis::ThumbWidget;
+
+  BarHarness(float along, float across)
+      : env(kScreenWidth, kScreenHeight), window(env.Open<BarWindow<Axis>>(along, across)) {}
+
+  Bar& bar() { return window.bar; }
+  std::vector<typename Axis::ValueType>& changes() { return window.changes; }
+  ThumbWidget& Thumb() { return *bar().template FindAs<ThumbWidget>("ImgCurseur"); }
+  PictureBox& Surface(const std::string& name) { return *bar().template FindAs<PictureBox>(name); }
+  float ThumbOffset() { return Axis::Along(Thumb()); }
+
+  // Re-sizes the bar where it stands, which runs its Resize.
+  void SizeBar(float along, float across = kBarBreadth) {
+    Axis::Place(bar(), kBarLeft, kBarTop, along, across);
+  }
+
+  // Points at the track, `along` twips from its start and `across` twips from its side.
+  void AimAtTrack(float along, float across) {
+    float x = 0.0f;
+    float y = 0.0f;
+    Surface("PictImg").ClientOriginInWindow(x, y);
+    env.MoveToTwips(window, x + Axis::X(along, across), y + Axis::Y(along, across));
+  }
+  void AimAtTrack(float along) { AimAtTrack(along, Axis::Breadth(Surface("PictImg")) / 2.0f); }
+  void PressTrack(float along, int16_t button = button::kLeft) {
+    AimAtTrack(along);
+    env.Press(button);
+  }
+
+  void AimAt(const Widget& widget) {
+    float x = 0.0f;
+    float y = 0.0f;
+    widget.ClientOriginInWindow(x, y);
+    env.MoveToTwips(window, x + widget.Width() / 2.0f, y + widget.Height() / 2.0f);
+  }
+  void ClickBox(const char* name) {
+    AimAt(Surface(name));
+    env.Press(button::kLeft);
+    env.Release(button::kLeft);
+  }
+
+  // The rendered colour at (dx, dy) pixels from the widget's client origin.
+  Colour PixelAt(const Widget& widget, int32_t dx, int32_t dy) {
+    float x = 0.0f;
+    float y = 0.0f;
+    widget.ClientOriginInWindow(x, y);
+    const PixelBuffer& frame = env.Render(window);
+    return PixelToColour(frame.Pixel(TwipsToPixels(x) + dx, TwipsToPixels(y) + dy));
+  }
+
+  int64_t NowMs() { return env.Platform().NowMicros() / 1000; }
+
+  ScreenRect Desktop() { return env.Platform().Desktop(); }
+  ScreenRect Clip() { return env.Platform().Clip(); }
+
+  HeadlessHost env;
+  BarWindow<Axis>& window;
+};
+
+}  // namespace twipkit::bartest
