@@ -76,19 +76,23 @@ inline void ExpectGeometry(const Widget& widget, Box expected) {
   EXPECT_FLOAT_EQ(widget.Height(), expected.height);
 }
 
-// A ramp of the bars across a 29-pixel surface: the start colour exactly, each channel
+// A ramp of the bars read from its first line: the start colour exactly, each channel
 // falling, and the last visible line one step short of RGB(23, 3, 134).
 inline void ExpectRamp(const std::vector<Colour>& ramp) {
-  ASSERT_EQ(ramp.size(), 29u);
+  ASSERT_GE(ramp.size(), 2u);
   EXPECT_EQ(ramp.front(), RGB(253, 253, 254));
   for (size_t i = 1; i < ramp.size(); ++i) {
     for (const int shift : {0, 8, 16}) {
       EXPECT_LE((ramp[i] >> shift) & 0xFF, (ramp[i - 1] >> shift) & 0xFF) << "line " << i;
     }
   }
-  EXPECT_NEAR(ramp.back() & 0xFF, 31, 1);
-  EXPECT_NEAR((ramp.back() >> 8) & 0xFF, 12, 1);
-  EXPECT_NEAR((ramp.back() >> 16) & 0xFF, 138, 1);
+  const double steps = static_cast<double>(ramp.size());
+  const auto lastLevel = [steps](double start, double end) {
+    return start + (end - start) * (steps - 1.0) / steps;
+  };
+  EXPECT_NEAR(ramp.back() & 0xFF, lastLevel(253, 23), 1);
+  EXPECT_NEAR((ramp.back() >> 8) & 0xFF, lastLevel(253, 3), 1);
+  EXPECT_NEAR((ramp.back() >> 16) & 0xFF, lastLevel(254, 134), 1);
 }
 
 // A 600 x 400 px window with one bar that records every Change it raises.
@@ -155,10 +159,13 @@ class BarHarness {
 
   // The rendered colour at (dx, dy) pixels from the widget's client origin.
   Colour PixelAt(const Widget& widget, int32_t dx, int32_t dy) {
+    return PixelIn(env.Render(window), widget, dx, dy);
+  }
+  // The same in a frame already rendered.
+  static Colour PixelIn(const PixelBuffer& frame, const Widget& widget, int32_t dx, int32_t dy) {
     float x = 0.0f;
     float y = 0.0f;
     widget.ClientOriginInWindow(x, y);
-    const PixelBuffer& frame = env.Render(window);
     return PixelToColour(frame.Pixel(TwipsToPixels(x) + dx, TwipsToPixels(y) + dy));
   }
 
