@@ -110,6 +110,9 @@ class Widget {
   PixelRect PixelBounds(int32_t originX, int32_t originY) const;
   // The widget's outer rectangle in its window's pixels.
   PixelRect WindowPixelBounds() const;
+  // The part of it that its containers and its window let show, where the pointer can
+  // reach it; empty while it is not showing.
+  PixelRect VisibleWindowPixelBounds() const;
   // Position of the client origin in twips from the window's client origin.
   void ClientOriginInWindow(float& x, float& y) const;
 

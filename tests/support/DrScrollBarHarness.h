@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/values/Colour.h"
+#include "host/widgets/APi.h"
 #include "host/widgets/Image.h"
 #include "host/values/Keys.h"
 #include "host/values/Numeric.h"
@@ -16,13 +17,14 @@
 #include "host/headless/HeadlessHost.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
+#include "scrollbars/TrackAxis.h"
 
 // Drives one DR scroll bar through the headless host: a window holding the bar, pointer
 // aims in twips along and across its track, arrow-box clicks and rendered pixels. The axis
 // types say which coordinate runs along the track, so one scenario serves both bars.
 namespace twipkit::drtest {
 
-struct Vertical {
+struct Vertical : VerticalTrack {
   using Bar = ControlVScrollBarDR;
   using ValueType = int32_t;
   using LargeType = float;
@@ -31,19 +33,9 @@ struct Vertical {
   static constexpr const char* kIncBox = "PictBas";
   // The demonstration window's bar: 435 wide, 4455 long.
   static constexpr float kDemoLength = 4455.0f;
-  static float Along(const Widget& w) { return w.Top(); }
-  static float Across(const Widget& w) { return w.Left(); }
-  static float Length(const Widget& w) { return w.Height(); }
-  static float Breadth(const Widget& w) { return w.Width(); }
-  static void Length(Widget& w, float v) { w.Height(v); }
-  static void Place(Widget& w, float left, float top, float along, float across) {
-    w.Move(left, top, across, along);
-  }
-  static float X(float, float across) { return across; }
-  static float Y(float along, float) { return along; }
 };
 
-struct Horizontal {
+struct Horizontal : HorizontalTrack {
   using Bar = ControlHScrollBarDR;
   using ValueType = int16_t;
   using LargeType = int32_t;
@@ -52,16 +44,6 @@ struct Horizontal {
   static constexpr const char* kIncBox = "PictDroite";
   // The demonstration window's bar: 6975 long, 435 high.
   static constexpr float kDemoLength = 6975.0f;
-  static float Along(const Widget& w) { return w.Left(); }
-  static float Across(const Widget& w) { return w.Top(); }
-  static float Length(const Widget& w) { return w.Width(); }
-  static float Breadth(const Widget& w) { return w.Height(); }
-  static void Length(Widget& w, float v) { w.Width(v); }
-  static void Place(Widget& w, float left, float top, float along, float across) {
-    w.Move(left, top, along, across);
-  }
-  static float X(float along, float) { return along; }
-  static float Y(float, float across) { return across; }
 };
 
 using Axes = ::testing::Types<Vertical, Horizontal>;
@@ -109,6 +91,12 @@ inline void ExpectRamp(const std::vector<Colour>& ramp) {
   EXPECT_NEAR((ramp.back() >> 16) & 0xFF, 138, 1);
 }
 
+// Puts a bar at its place in the test window, along and across sized.
+template <typename Axis>
+void PlaceBar(Widget& bar, float along, float across) {
+  bar.Move(kBarLeft, kBarTop, Axis::X(along, across), Axis::Y(along, across));
+}
+
 // A 600 x 400 px window with one bar that records every Change it raises.
 template <typename Axis>
 class DrBarWindow : public Window {
@@ -118,7 +106,7 @@ class DrBarWindow : public Window {
 
   DrBarWindow(float along, float across) : Window("DrBar"), bar(Add<Bar>(Axis::kName)) {
     Move(0, 0, 9000, 6000);
-    Axis::Place(bar, kBarLeft, kBarTop, along, across);
+    PlaceBar<Axis>(bar, along, across);
     bar.Change.Connect([this](ValueType& value) { changes.push_back(value); });
   }
 
@@ -142,7 +130,7 @@ class DrBarHarness {
 
   // Re-sizes the bar where it stands, which runs its Resize.
   void SizeBar(float along, float across = kBarBreadth) {
-    Axis::Place(bar(), kBarLeft, kBarTop, along, across);
+    PlaceBar<Axis>(bar(), along, across);
   }
 
   // The demonstration window's settings for its bars, in the order it writes them.
@@ -190,6 +178,28 @@ class DrBarHarness {
   }
 
   int64_t NowMs() { return env.Platform().NowMicros() / 1000; }
+
+  // The track's pixels on the screen.
+  ScreenRect TrackOnScreen() {
+    ScreenPoint origin{0, 0};
+    APi::ClientToScreen(Surface("PictImg").hWnd(), origin);
+    const PictureBox& track = Surface("PictImg");
+    return {origin.x, origin.y, origin.x + TwipsToPixels(track.Width()),
+            origin.y + TwipsToPixels(track.Height())};
+  }
+  // Buttonless moves along the middle of the track, pixel by pixel from its start, until
+  // the cursor is free; whether it ever was.
+  bool FreeBySweepingTheTrack() {
+    const ScreenRect track = TrackOnScreen();
+    const ScreenPoint first{track.Left, track.Top};
+    const ScreenPoint last{track.Right, track.Bottom};
+    const int32_t across = (Axis::AcrossOf(first) + Axis::AcrossOf(last)) / 2;
+    for (int32_t along = Axis::AlongOf(first); along < Axis::AlongOf(last) && Clip() != Desktop();
+         ++along) {
+      env.MoveTo(Axis::X(along, across), Axis::Y(along, across));
+    }
+    return Clip() == Desktop();
+  }
 
   ScreenRect Desktop() { return env.Platform().Desktop(); }
   ScreenRect Clip() { return env.Platform().Clip(); }

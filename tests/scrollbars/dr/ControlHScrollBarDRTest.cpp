@@ -111,23 +111,26 @@ TEST_F(ControlHScrollBarDRTest, ValueWritePressesWhereTheScaleOfTheLastResizePut
   }
 }
 
-TEST_F(ControlHScrollBarDRTest, OnThumbTestComparesThePointersVerticalCoordinate) {
+TEST_F(ControlHScrollBarDRTest, PointerPressBesideTheThumbMovesItAtAnyHeight) {
   struct Case {
-    int16_t before;  // written to place the thumb first
+    float along, across;
     float thumbLeft;
-    int16_t value;
+    std::vector<int16_t> changes;
   };
-  // With the thumb at Left 0 any Y inside the track lies "on" it (0 < Y < 480): the press
-  // keeps the thumb. Once Left exceeds the track's height no Y can, and the press centres.
-  const Case cases[] = {{0, 0.0f, 100}, {100, 2760.0f, 544}};
+  // After the demonstration window's Value 0 the thumb lies at Left 0, 480 long. A press
+  // beside it centres it, whatever the height; one on it, along the track, keeps it there.
+  const Case cases[] = {
+      {3000, 15, 2760, {544}},  {3000, 217.5f, 2760, {544}}, {3000, 420, 2760, {544}},
+      {1000, 100, 760, {222}},  {300, 15, 0, {}},            {300, 420, 0, {}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.before);
+    SCOPED_TRACE(::testing::Message() << c.along << ", " << c.across);
     ConfigureDemo();
-    bar().Value(c.before);
-    PressTrack(3000);
+    AimAtTrack(c.along, c.across);
+    env.Press(button::kLeft);
     env.Release(button::kLeft);
     EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbLeft);
-    EXPECT_EQ(bar().Value(), c.value);
+    EXPECT_EQ(changes(), c.changes);
   }
 }
 

@@ -69,7 +69,7 @@ TEST_F(ControlVScrollBarDRTest, ResizeLaysOutBoxesTrackAndThumb) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
-    Vertical::Place(bar(), drtest::kBarLeft, drtest::kBarTop, c.height, c.width);
+    drtest::PlaceBar<Vertical>(bar(), c.height, c.width);
     ExpectGeometry(Surface("PictHaut"), c.haut);
     ExpectGeometry(Surface("PictBas"), c.bas);
     ExpectGeometry(Surface("PictImg"), c.track);
@@ -245,8 +245,9 @@ TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
   PressTrack(1000);  // thumb 760 .. 1240
   AimAtTrack(1341);  // 101 twips past its end
   EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
-  // The move still started the drag, with the anchor 581 taken outside the thumb.
-  EXPECT_EQ(Clip(), (ScreenRect{100, 239, 129, 445}));
+  // The move still started the drag, with the anchor 581 taken outside the thumb; the
+  // confinement ends with the track, at 437.
+  EXPECT_EQ(Clip(), (ScreenRect{100, 239, 129, 437}));
   // With that anchor the thumb would sit at 775: still beyond the window, it stays.
   AimAtTrack(1356);
   EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
@@ -254,6 +255,7 @@ TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
   AimAtTrack(1300);
   EXPECT_FLOAT_EQ(ThumbOffset(), 719.0f);
   env.Release(button::kLeft);
+  AimAtTrack(200);  // off the thumb: ends the drag
   // The drag marked the thumb moved: the next step starts from the thumb's centre, 959.
   ClickBox("PictBas");
   EXPECT_FLOAT_EQ(ThumbOffset(), 959.0f + kLarge - 240.0f);
