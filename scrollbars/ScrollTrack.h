@@ -94,8 +94,8 @@ class ScrollTrack {
   static TrackRect DragClip(float anchor, float trackLength, float thumbLength, float trackBreadth,
                             int32_t originAlong, int32_t originAcross);
   // The part of a drag's confinement that lies on the track's reachable pixels, where a
-  // buttonless move can end the drag; nothing when they do not meet. Without this a first drag move far from
-  // the thumb could confine the cursor where no move ever reaches the track again. The
+  // buttonless move can end the drag; nothing when they do not meet. Without this a first drag move
+  // far from the thumb could confine the cursor where no move ever reaches the track again. The
   // confinement is normalised first, as the desktop would.
   static std::optional<TrackRect> ReachableClip(const TrackRect& clip, const TrackRect& track);
   // Whether a buttonless move inside clip can still reach the track beside the thumb, the

@@ -129,8 +129,8 @@ PixelRect Widget::VisibleWindowPixelBounds() const {
     if (const auto* window = dynamic_cast<const Window*>(container)) {
       return Intersect(visible, {0, 0, window->PixelWidth(), window->PixelHeight()});
     }
-    visible = Intersect(visible, Inset(container->WindowPixelBounds(),
-                                       TwipsToPixels(container->BorderTwips())));
+    visible = Intersect(
+        visible, Inset(container->WindowPixelBounds(), TwipsToPixels(container->BorderTwips())));
   }
   // A widget outside any window shows nowhere.
   return {};

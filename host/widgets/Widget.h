@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/pixels/PixelBuffer.h"
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
 #include "host/values/Keys.h"
-#include "host/pixels/PixelBuffer.h"
 #include "host/widgets/ToolkitKey.h"
 
 namespace twipkit {

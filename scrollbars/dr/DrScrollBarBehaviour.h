@@ -89,9 +89,7 @@ class DrScrollBarBehaviour {
   static void PressTrack(Bar& bar, int16_t button, float x, float y) {
     const float p = Traits::AlongOf(x, y);
     const float offset = Traits::Along(bar.ImgCurseur);
-    const bool keepsThumb =
-        button != kCentreButton &&
-        Track::OnThumb(p, offset, ThumbLength(bar));
+    const bool keepsThumb = button != kCentreButton && Track::OnThumb(p, offset, ThumbLength(bar));
     const Track::Press press =
         Track::PressAt(p, offset, keepsThumb, TrackLength(bar), ThumbLength(bar));
     if (press.anchor) bar.m_anchor = *press.anchor;

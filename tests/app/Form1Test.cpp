@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "host/widgets/Image.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/widgets/Image.h"
 
 namespace twipkit {
 namespace {

@@ -109,7 +109,8 @@ Broken CursorInvariant(HeadlessHost& env, Window& window) {
   const ScreenRect clip = platform.Clip();
   const ScreenRect desktop = platform.Desktop();
   if (clip == desktop) return {};
-  if (clip.Left >= clip.Right || clip.Top >= clip.Bottom) return "empty confinement " + RectText(clip);
+  if (clip.Left >= clip.Right || clip.Top >= clip.Bottom)
+    return "empty confinement " + RectText(clip);
   if (Intersect(clip, desktop) != clip) return "confinement " + RectText(clip) + " off the screen";
   ScreenPoint pointer{};
   env.Platform().GetCursorPos(pointer);
@@ -125,8 +126,8 @@ Broken CursorInvariant(HeadlessHost& env, Window& window) {
     const ScreenRect reachable = Intersect(track, clip);
     for (int32_t y = reachable.Top; y < reachable.Bottom; ++y) {
       for (int32_t x = reachable.Left; x < reachable.Right; ++x) {
-        const Widget* hit = PointerDispatcher::HitTest(
-            window, PixelsToTwips(x - origin.x), PixelsToTwips(y - origin.y));
+        const Widget* hit = PointerDispatcher::HitTest(window, PixelsToTwips(x - origin.x),
+                                                       PixelsToTwips(y - origin.y));
         if (hit != nullptr && hit->Name() == "LblSlider") return {};
       }
     }

@@ -112,7 +112,8 @@ void PrintPrefix(const Options& options, uint64_t seed, int64_t length, const st
   MonkeyStream stream(seed);
   for (int64_t index = 0; index < length; ++index) {
     const twipkit::MonkeyEvent event = stream.Next();
-    if (index >= length - options.print) std::cout << "  " << index << ": " << event.Describe() << "\n";
+    if (index >= length - options.print)
+      std::cout << "  " << index << ": " << event.Describe() << "\n";
   }
 }
 
@@ -135,8 +136,8 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto total = static_cast<double>(options.events) * static_cast<double>(options.seeds);
-  std::printf("window %s: %llu seeds x %lld events passed, %.0f events/s\n",
-              options.window.c_str(), static_cast<unsigned long long>(options.seeds),
+  std::printf("window %s: %llu seeds x %lld events passed, %.0f events/s\n", options.window.c_str(),
+              static_cast<unsigned long long>(options.seeds),
               static_cast<long long>(options.events), total / seconds);
   return 0;
 }

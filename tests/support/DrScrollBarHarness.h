@@ -3,21 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/Image.h"
 #include "host/values/Keys.h"
 #include "host/values/Numeric.h"
+#include "host/widgets/APi.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/IntervalTimer.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
+#include "scrollbars/TrackAxis.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
-#include "scrollbars/TrackAxis.h"
 
 // Drives one DR scroll bar through the headless host: a window holding the bar, pointer
 // aims in twips along and across its track, arrow-box clicks and rendered pixels. The axis
@@ -129,9 +131,7 @@ class DrBarHarness {
   float ThumbOffset() { return Axis::Along(Thumb()); }
 
   // Re-sizes the bar where it stands, which runs its Resize.
-  void SizeBar(float along, float across = kBarBreadth) {
-    PlaceBar<Axis>(bar(), along, across);
-  }
+  void SizeBar(float along, float across = kBarBreadth) { PlaceBar<Axis>(bar(), along, across); }
 
   // The demonstration window's settings for its bars, in the order it writes them.
   void Configure(float max, float min, float large, int16_t delayRep) {
@@ -178,6 +178,27 @@ class DrBarHarness {
   }
 
   int64_t NowMs() { return env.Platform().NowMicros() / 1000; }
+
+  // When each Change came while an arrow box was held, in ms from the press, and the
+  // repeat timer's interval at that moment.
+  struct HeldTiming {
+    std::vector<int64_t> times;
+    std::vector<int32_t> intervals;
+  };
+  HeldTiming HoldBox(const char* name, int64_t milliseconds) {
+    auto timing = std::make_shared<HeldTiming>();
+    const auto* timer = bar().template FindAs<IntervalTimer>("Timer1");
+    const int64_t pressed = NowMs();
+    bar().Change.Connect([this, timing, timer, pressed](typename Axis::ValueType&) {
+      timing->times.push_back(NowMs() - pressed);
+      timing->intervals.push_back(timer->Interval());
+    });
+    AimAt(Surface(name));
+    env.Press(button::kLeft);
+    env.Advance(milliseconds);
+    env.Release(button::kLeft);
+    return *timing;
+  }
 
   // The track's pixels on the screen.
   ScreenRect TrackOnScreen() {

@@ -217,7 +217,7 @@ TYPED_TEST(DrScrollBarLimitsTest, AnyFirstDragMoveLeavesTheCursorFreeableAfterRe
   struct Move {
     double along, across;
   };
-  const Move moves[] = {{-250, 0}, {250, 0}, {-40, 0}, {600, 0}, {0, -100},
+  const Move moves[] = {{-250, 0}, {250, 0},  {-40, 0},  {600, 0},   {0, -100},
                         {0, 100},  {-90, 40}, {90, -40}, {-1000, 0}, {12, 3}};
   for (const Move& m : moves) {
     SCOPED_TRACE(::testing::Message() << "move " << m.along << " along, " << m.across);
