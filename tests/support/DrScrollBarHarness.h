@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/widgets/Image.h"
+#include "scrollbars/TrackAxis.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
 #include "tests/support/ScrollBarHarness.h"
@@ -16,13 +17,16 @@ using bartest::AxisNames;
 using bartest::Box;
 using bartest::ExpectGeometry;
 using bartest::ExpectRamp;
-using bartest::kBarBreadth;
 using bartest::kBarLeft;
 using bartest::kBarTop;
 using bartest::kScreenHeight;
 using bartest::kScreenWidth;
+using bartest::PlaceBar;
 
-struct Vertical : bartest::AlongY {
+inline constexpr float kBarBreadth = 435.0f;
+
+struct Vertical : VerticalTrack {
+  static constexpr bool kIsVertical = true;
   using Bar = ControlVScrollBarDR;
   using ThumbWidget = Image;
   using ValueType = int32_t;
@@ -30,11 +34,14 @@ struct Vertical : bartest::AlongY {
   static constexpr const char* kName = "ControlVScrollBarDR1";
   static constexpr const char* kDecBox = "PictHaut";
   static constexpr const char* kIncBox = "PictBas";
+  static constexpr const char* kTimer = "Timer1";
   // The demonstration window's bar: 435 wide, 4455 long.
   static constexpr float kDemoLength = 4455.0f;
+  static constexpr float kBreadth = kBarBreadth;
 };
 
-struct Horizontal : bartest::AlongX {
+struct Horizontal : HorizontalTrack {
+  static constexpr bool kIsVertical = false;
   using Bar = ControlHScrollBarDR;
   using ThumbWidget = Image;
   using ValueType = int16_t;
@@ -42,8 +49,10 @@ struct Horizontal : bartest::AlongX {
   static constexpr const char* kName = "ControlHScrollBarDR1";
   static constexpr const char* kDecBox = "PictGauche";
   static constexpr const char* kIncBox = "PictDroite";
+  static constexpr const char* kTimer = "Timer1";
   // The demonstration window's bar: 6975 long, 435 high.
   static constexpr float kDemoLength = 6975.0f;
+  static constexpr float kBreadth = kBarBreadth;
 };
 
 using Axes = ::testing::Types<Vertical, Horizontal>;

@@ -6,6 +6,7 @@
 
 #include "host/widgets/Image.h"
 #include "host/widgets/Label.h"
+#include "scrollbars/TrackAxis.h"
 #include "scrollbars/plain/ControlHScrollBar.h"
 #include "scrollbars/plain/ControlVScrollBar.h"
 #include "tests/support/ScrollBarHarness.h"
@@ -23,29 +24,30 @@ using bartest::ExpectRamp;
 using bartest::kBarLeft;
 using bartest::kBarTop;
 
-struct Vertical : bartest::AlongY {
+struct Vertical : VerticalTrack {
+  static constexpr bool kIsVertical = true;
   using Bar = ControlVScrollBar;
   using ThumbWidget = Label;
   using ValueType = int16_t;
   static constexpr const char* kName = "ControlVScrollBar1";
   static constexpr const char* kDecBox = "PictHaut";
   static constexpr const char* kIncBox = "PictBas";
+  static constexpr const char* kTimer = "TimerRep";
   static constexpr float kLength = 3210.0f;
   static constexpr float kBreadth = 690.0f;
-  // Its track's client origin on the harness's screen.
-  static constexpr ScreenPoint kTrackOrigin{100, 200};
 };
 
-struct Horizontal : bartest::AlongX {
+struct Horizontal : HorizontalTrack {
+  static constexpr bool kIsVertical = false;
   using Bar = ControlHScrollBar;
   using ThumbWidget = Image;
   using ValueType = int16_t;
   static constexpr const char* kName = "ControlHScrollBar1";
   static constexpr const char* kDecBox = "PictGauche";
   static constexpr const char* kIncBox = "PictDroite";
+  static constexpr const char* kTimer = "Timer1";
   static constexpr float kLength = 3870.0f;
   static constexpr float kBreadth = 1095.0f;
-  static constexpr ScreenPoint kTrackOrigin{130, 170};
 };
 
 using Axes = ::testing::Types<Vertical, Horizontal>;
@@ -72,21 +74,13 @@ class PlainBarHarness : public bartest::BarHarness<Axis> {
   // One arrow step as each bar takes it: the vertical bar steps on the press, the
   // horizontal one on the next tick of its timer, which runs only while Enabled.
   void StepOnce(const char* name) {
-    if constexpr (Axis::kVertical) {
+    if constexpr (Axis::kIsVertical) {
       this->ClickBox(name);
     } else {
       this->bar().Enabled(true);
-      HoldBox(name, 1);
+      this->HoldBox(name, 1);
       this->bar().Enabled(false);
     }
-  }
-
-  // Holds an arrow box down for ms milliseconds of the virtual clock, then lets go.
-  void HoldBox(const char* name, int64_t ms) {
-    this->AimAt(this->Surface(name));
-    this->env.Press(button::kLeft);
-    this->env.Advance(ms);
-    this->env.Release(button::kLeft);
   }
 };
 

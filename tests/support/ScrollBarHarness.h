@@ -3,56 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
+#include "host/values/Keys.h"
 #include "host/values/Numeric.h"
+#include "host/widgets/APi.h"
+#include "host/widgets/IntervalTimer.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
 
 // Drives one scroll bar of either family through the headless host: a window holding the
 // bar, pointer aims in twips along and across its track, arrow-box clicks and rendered
-// pixels. An axis type names the bar, its thumb's widget type and the width of its value,
-// and says which coordinate runs along the track, so one scenario serves both bars of a
+// pixels. An axis type names the bar and its parts and says which coordinate runs along
+// the track (it derives from the bar's TrackAxis), so one scenario serves both bars of a
 // family.
 namespace twipkit::bartest {
-
-// Geometry along and across a vertical track, and a horizontal one.
-struct AlongY {
-  static constexpr bool kVertical = true;
-  static float Along(const Widget& w) { return w.Top(); }
-  static float Across(const Widget& w) { return w.Left(); }
-  static float Length(const Widget& w) { return w.Height(); }
-  static float Breadth(const Widget& w) { return w.Width(); }
-  static void Length(Widget& w, float v) { w.Height(v); }
-  static void Place(Widget& w, float left, float top, float along, float across) {
-    w.Move(left, top, across, along);
-  }
-  static float X(float, float across) { return across; }
-  static float Y(float along, float) { return along; }
-};
-
-struct AlongX {
-  static constexpr bool kVertical = false;
-  static float Along(const Widget& w) { return w.Left(); }
-  static float Across(const Widget& w) { return w.Top(); }
-  static float Length(const Widget& w) { return w.Width(); }
-  static float Breadth(const Widget& w) { return w.Height(); }
-  static void Length(Widget& w, float v) { w.Width(v); }
-  static void Place(Widget& w, float left, float top, float along, float across) {
-    w.Move(left, top, along, across);
-  }
-  static float X(float along, float) { return along; }
-  static float Y(float, float across) { return across; }
-};
 
 // Names each typed case after its bar's axis.
 struct AxisNames {
   template <typename Axis>
   static std::string GetName(int) {
-    return Axis::kVertical ? "Vertical" : "Horizontal";
+    return Axis::kIsVertical ? "Vertical" : "Horizontal";
   }
 };
 
@@ -60,7 +35,6 @@ struct AxisNames {
 // at (60, 162): a vertical bar's track then starts at screen (100, 200).
 inline constexpr float kBarLeft = 600.0f;
 inline constexpr float kBarTop = 120.0f;
-inline constexpr float kBarBreadth = 435.0f;
 inline constexpr int32_t kScreenWidth = 720;
 inline constexpr int32_t kScreenHeight = 724;
 
@@ -95,6 +69,12 @@ inline void ExpectRamp(const std::vector<Colour>& ramp) {
   EXPECT_NEAR((ramp.back() >> 16) & 0xFF, lastLevel(254, 134), 1);
 }
 
+// Puts a bar at its place in the test window, along and across sized.
+template <typename Axis>
+void PlaceBar(Widget& bar, float along, float across) {
+  bar.Move(kBarLeft, kBarTop, Axis::X(along, across), Axis::Y(along, across));
+}
+
 // A 600 x 400 px window with one bar that records every Change it raises.
 template <typename Axis>
 class BarWindow : public Window {
@@ -104,7 +84,7 @@ class BarWindow : public Window {
 
   BarWindow(float along, float across) : Window("Bar"), bar(Add<Bar>(Axis::kName)) {
     Move(0, 0, 9000, 6000);
-    Axis::Place(bar, kBarLeft, kBarTop, along, across);
+    PlaceBar<Axis>(bar, along, across);
     bar.Change.Connect([this](ValueType& value) { changes.push_back(value); });
   }
 
@@ -128,9 +108,7 @@ class BarHarness {
   float ThumbOffset() { return Axis::Along(Thumb()); }
 
   // Re-sizes the bar where it stands, which runs its Resize.
-  void SizeBar(float along, float across = kBarBreadth) {
-    Axis::Place(bar(), kBarLeft, kBarTop, along, across);
-  }
+  void SizeBar(float along, float across = Axis::kBreadth) { PlaceBar<Axis>(bar(), along, across); }
 
   // Points at the track, `along` twips from its start and `across` twips from its side.
   void AimAtTrack(float along, float across) {
@@ -170,6 +148,49 @@ class BarHarness {
   }
 
   int64_t NowMs() { return env.Platform().NowMicros() / 1000; }
+
+  // When each Change came while an arrow box was held, in ms from the press, and the
+  // repeat timer's interval at that moment.
+  struct HeldTiming {
+    std::vector<int64_t> times;
+    std::vector<int32_t> intervals;
+  };
+  HeldTiming HoldBox(const char* name, int64_t milliseconds) {
+    auto timing = std::make_shared<HeldTiming>();
+    const auto* timer = bar().template FindAs<IntervalTimer>(Axis::kTimer);
+    const int64_t pressed = NowMs();
+    bar().Change.Connect([this, timing, timer, pressed](typename Axis::ValueType&) {
+      timing->times.push_back(NowMs() - pressed);
+      timing->intervals.push_back(timer->Interval());
+    });
+    AimAt(Surface(name));
+    env.Press(button::kLeft);
+    env.Advance(milliseconds);
+    env.Release(button::kLeft);
+    return *timing;
+  }
+
+  // The track's pixels on the screen.
+  ScreenRect TrackOnScreen() {
+    ScreenPoint origin{0, 0};
+    APi::ClientToScreen(Surface("PictImg").hWnd(), origin);
+    const PictureBox& track = Surface("PictImg");
+    return {origin.x, origin.y, origin.x + TwipsToPixels(track.Width()),
+            origin.y + TwipsToPixels(track.Height())};
+  }
+  // Buttonless moves along the middle of the track, pixel by pixel from its start, until
+  // the cursor is free; whether it ever was.
+  bool FreeBySweepingTheTrack() {
+    const ScreenRect track = TrackOnScreen();
+    const ScreenPoint first{track.Left, track.Top};
+    const ScreenPoint last{track.Right, track.Bottom};
+    const int32_t across = (Axis::AcrossOf(first) + Axis::AcrossOf(last)) / 2;
+    for (int32_t along = Axis::AlongOf(first); along < Axis::AlongOf(last) && Clip() != Desktop();
+         ++along) {
+      env.MoveTo(Axis::X(along, across), Axis::Y(along, across));
+    }
+    return Clip() == Desktop();
+  }
 
   ScreenRect Desktop() { return env.Platform().Desktop(); }
   ScreenRect Clip() { return env.Platform().Clip(); }
