@@ -33,6 +33,7 @@ ControlHScrollBar::ControlHScrollBar(std::string name)
 void ControlHScrollBar::ConnectHandlers() {
   LblSlider.MouseDown.Connect(this, &ControlHScrollBar::LblSlider_MouseDown);
   LblSlider.MouseMove.Connect(this, &ControlHScrollBar::LblSlider_MouseMove);
+  LblSlider.MouseUp.Connect(this, &ControlHScrollBar::LblSlider_MouseUp);
   PictGauche.MouseDown.Connect(this, &ControlHScrollBar::PictGauche_MouseDown);
   PictGauche.MouseUp.Connect(this, &ControlHScrollBar::PictGauche_MouseUp);
   PictDroite.MouseDown.Connect(this, &ControlHScrollBar::PictDroite_MouseDown);
@@ -88,6 +89,10 @@ void ControlHScrollBar::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float&
 
 void ControlHScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
   Behaviour::MoveOnTrack(*this, Button, X, Y);
+}
+
+void ControlHScrollBar::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this);
 }
 
 void ControlHScrollBar::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {

@@ -48,6 +48,7 @@ ControlVScrollBar::ControlVScrollBar(std::string name)
 void ControlVScrollBar::ConnectHandlers() {
   LblSlider.MouseDown.Connect(this, &ControlVScrollBar::LblSlider_MouseDown);
   LblSlider.MouseMove.Connect(this, &ControlVScrollBar::LblSlider_MouseMove);
+  LblSlider.MouseUp.Connect(this, &ControlVScrollBar::LblSlider_MouseUp);
   PictHaut.MouseDown.Connect(this, &ControlVScrollBar::PictHaut_MouseDown);
   PictHaut.MouseUp.Connect(this, &ControlVScrollBar::PictHaut_MouseUp);
   PictBas.MouseDown.Connect(this, &ControlVScrollBar::PictBas_MouseDown);
@@ -102,6 +103,10 @@ void ControlVScrollBar::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float&
 
 void ControlVScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
   Behaviour::MoveOnTrack(*this, Button, X, Y);
+}
+
+void ControlVScrollBar::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this);
 }
 
 void ControlVScrollBar::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/ArrowFan.h"
@@ -12,6 +13,8 @@
 #include "host/widgets/APi.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/PictureBox.h"
+#include "host/widgets/Widget.h"
+#include "host/widgets/Window.h"
 #include "scrollbars/ScrollTrack.h"
 #include "scrollbars/plain/PlainScrollBarTraits.h"
 
@@ -107,6 +110,18 @@ class PlainScrollBarBehaviour {
     MoveThumb(bar, offset);
     Report(bar, Track::MapOffset<int16_t>(offset, TrackLength(bar), ThumbLength(bar), bar.m_min,
                                           bar.m_max));
+  }
+
+  // A release over the track. Where the thumb now covers all of the confinement that the
+  // pointer can reach, no buttonless move could end the drag, so it ends here.
+  static void ReleaseOnTrack(Bar& bar) {
+    if (bar.m_dragging == kFalse) return;
+    if (Track::DragCanEnd(Traits::FromScreen(bar.m_dragClip),
+                          Traits::FromScreen(OnScreen(bar, bar.PictImg)),
+                          Traits::FromScreen(OnScreen(bar, bar.ImgCurseur)))) {
+      return;
+    }
+    EndDrag(bar);
   }
 
   // One arrow step: the position moves by Large unless it lies past the boundary it heads
@@ -208,10 +223,25 @@ class PlainScrollBarBehaviour {
     bar.m_dragging = kTrue;
     ScreenPoint origin{0, 0};
     APi::ClientToScreen(bar.PictImg.hWnd(), origin);
-    bar.m_dragClip = Traits::ToScreen(Track::DragClip(
-        bar.m_anchor, TrackLength(bar), ThumbLength(bar), Traits::Breadth(bar.PictImg),
-        Traits::AlongOf(origin), Traits::AcrossOf(origin)));
+    const std::optional<Track::TrackRect> reachable =
+        Track::ReachableClip(Track::DragClip(bar.m_anchor, TrackLength(bar), ThumbLength(bar),
+                                             Traits::Breadth(bar.PictImg), Traits::AlongOf(origin),
+                                             Traits::AcrossOf(origin)),
+                             Traits::FromScreen(OnScreen(bar, bar.PictImg)));
+    // With no part of the track to confine to, the drag runs unconfined.
+    if (!reachable) return;
+    bar.m_dragClip = Traits::ToScreen(*reachable);
     APi::ClipCursor(bar.m_dragClip);
+  }
+
+  // The pixels of a part of the bar on the screen that the pointer can reach: those its
+  // containers and window let show.
+  static ScreenRect OnScreen(Bar& bar, const Widget& part) {
+    const PixelRect visible = part.VisibleWindowPixelBounds();
+    ScreenPoint window{0, 0};
+    if (Window* top = bar.TopLevel()) APi::ClientToScreen(top->hWnd(), window);
+    return {visible.left + window.x, visible.top + window.y, visible.right + window.x,
+            visible.bottom + window.y};
   }
 
   // Gives the cursor back the clipping saved at Initialize; nothing when no drag is on.
