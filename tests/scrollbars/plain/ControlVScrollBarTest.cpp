@@ -128,7 +128,8 @@ TEST_F(ControlVScrollBarTest, ValueReadBackIsTheOneTheThumbMapsTo) {
 // disc and, outside it, the ramp as row `clearRow` shows it, never black. Without the face
 // every pixel is the ramp's.
 void ExpectTrackRows(ControlVScrollBarTest& t, int32_t row, int32_t clearRow, bool face) {
-  const PixelBuffer& tiles = Picture::FromBytes(assets::FaceBitmap()).Pixels();
+  const Picture picture = Picture::FromBytes(assets::FaceBitmap());
+  const PixelBuffer& tiles = picture.Pixels();
   PictureBox& track = t.Surface("PictImg");
   const PixelBuffer& frame = t.env.Render(t.window);
   const int32_t columns = std::min(kTile, track.Image().Width());
