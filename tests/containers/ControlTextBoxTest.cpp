@@ -9,12 +9,13 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/pixels/Font.h"
 #include "host/pixels/TextLayout.h"
+#include "host/values/Colour.h"
 #include "host/values/Numeric.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
+#include "tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {
@@ -30,17 +31,6 @@ std::string NumberedEntries() {
   return text;
 }
 
-// The control at the demonstration window's place, its Change reports recorded after the
-// control's own handler has moved the caret.
-class TextBoxWindow : public Window {
- public:
-  TextBoxWindow() : Window("TextBoxWindow"), box(Add<ControlTextBox>("ControlTextBox1")) {
-    Move(0, 0, 8550, 4860);
-    box.Move(300, 240, 3720, 3405);
-  }
-  ControlTextBox& box;
-};
-
 // What the control shows when its bar reports a change.
 struct Report {
   int64_t ms;
@@ -51,8 +41,13 @@ struct Report {
   int32_t firstLine;
 };
 
-class ControlTextBoxTest : public ::testing::Test {
+// The control at the demonstration window's place, its Change reports recorded after the
+// control's own handler has moved the caret.
+class ControlTextBoxTest : public testing_support::OneWidgetTest<ControlTextBox> {
  protected:
+  ControlTextBoxTest()
+      : OneWidgetTest({0, 0, 8550, 4860}, SystemColour(system_colour::kButtonFace),
+                      {300, 240, 3720, 3405}) {}
   void SetUp() override {
     Bar().Change.Connect([this](int32_t& value) {
       reports.push_back({env.Platform().NowMicros() / 1000, Thumb().Top(), value,
@@ -60,17 +55,17 @@ class ControlTextBoxTest : public ::testing::Test {
     });
   }
 
-  TextBox& Text1() { return *window.box.FindAs<TextBox>("Text1"); }
+  TextBox& Text1() { return *Widget().FindAs<TextBox>("Text1"); }
   ControlVScrollBarDR& Bar() {
-    return *window.box.FindAs<ControlVScrollBarDR>("ControlVScrollBarDR1");
+    return *Widget().FindAs<ControlVScrollBarDR>("ControlVScrollBarDR1");
   }
   Image& Thumb() { return *Bar().FindAs<Image>("ImgCurseur"); }
 
-  void AimAt(const Widget& widget, float x, float y) {
+  void AimAt(const twipkit::Widget& child, float x, float y) {
     float left = 0.0f;
     float top = 0.0f;
-    widget.ClientOriginInWindow(left, top);
-    env.MoveToTwips(window, left + x, top + y);
+    child.ClientOriginInWindow(left, top);
+    env.MoveToTwips(*Widget().TopLevel(), left + x, top + y);
   }
   void ClickTrack(float along) {
     AimAt(*Bar().Find("PictImg"), 140.0f, along);
@@ -86,27 +81,25 @@ class ControlTextBoxTest : public ::testing::Test {
     return layout.LineOf(index);
   }
 
-  HeadlessHost env;
-  TextBoxWindow& window = env.Open<TextBoxWindow>();
   std::vector<Report> reports;
 };
 
 TEST_F(ControlTextBoxTest, ChildrenKeepTheirPlacesWhateverTheControlsSize) {
   struct Child {
     const char* name;
-    const char* parent;
+    const char* parent;  // "Widget" is the control itself, as the fixture names it
     float left, top, width, height;
   };
   const Child children[] = {
-      {"PictConteneur", "ControlTextBox1", 420, 195, 3150, 2910},
+      {"PictConteneur", "Widget", 420, 195, 3150, 2910},
       {"Text1", "PictConteneur", 30, 15, 2730, 2805},
       {"ControlVScrollBarDR1", "PictConteneur", 2790, 15, 285, 2820},
   };
   for (const float width : {3720.0f, 4080.0f, 600.0f}) {
-    window.box.Width(width);
+    Widget().Width(width);
     for (const Child& child : children) {
       SCOPED_TRACE(::testing::Message() << child.name << " in a control " << width << " wide");
-      const Widget& widget = *window.box.Find(child.name);
+      const twipkit::Widget& widget = *Widget().Find(child.name);
       EXPECT_EQ(widget.Parent()->Name(), child.parent);
       EXPECT_FLOAT_EQ(widget.Left(), child.left);
       EXPECT_FLOAT_EQ(widget.Top(), child.top);
@@ -116,7 +109,7 @@ TEST_F(ControlTextBoxTest, ChildrenKeepTheirPlacesWhateverTheControlsSize) {
   }
   EXPECT_TRUE(Text1().MultiLine());
   EXPECT_FALSE(Text1().Border());
-  EXPECT_EQ(window.box.FindAs<PictureBox>("PictConteneur")->Border(), BorderStyle::kDefault);
+  EXPECT_EQ(Widget().FindAs<PictureBox>("PictConteneur")->Border(), BorderStyle::kDefault);
 }
 
 TEST_F(ControlTextBoxTest, EachResizeAppendsTheEntriesAndWidensTheRange) {
@@ -130,7 +123,7 @@ TEST_F(ControlTextBoxTest, EachResizeAppendsTheEntriesAndWidensTheRange) {
   int32_t textChanges = 0;
   Text1().Change += [&] { ++textChanges; };
   ClickTrack(1900);  // the far end: the caret after the last TAB
-  window.box.Height(3555);
+  Widget().Height(3555);
   EXPECT_EQ(Text1().Text(), entries + entries);
   EXPECT_EQ(textChanges, 200);
   EXPECT_EQ(Bar().Max(), 1384.0f);
@@ -141,7 +134,7 @@ TEST_F(ControlTextBoxTest, EachResizeAppendsTheEntriesAndWidensTheRange) {
 
 TEST_F(ControlTextBoxTest, RangeCountsCharactersNotBytes) {
   Text1().Text("\xC3\xA9t\xC3\xA9\t");  // four characters in six bytes
-  window.box.Width(4080);
+  Widget().Width(4080);
   EXPECT_EQ(Bar().Max(), 696.0f);
   ClickTrack(1900);
   EXPECT_EQ(Text1().SelStart(), 696);
