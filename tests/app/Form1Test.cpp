@@ -156,5 +156,36 @@ TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {
   EXPECT_EQ(Text1().TextLength(), 692);
 }
 
+TEST_F(Form1Test, PressOnTheHorizontalTrackBesideTheThumbMovesItAtAnyHeight) {
+  // The track runs from 1050 to 7125 across the window, 4140 to 4575 down; after Load the
+  // thumb rests at its start.
+  for (const float down : {4141.0f, 4200.0f, 4357.5f, 4560.0f}) {
+    SCOPED_TRACE(down);
+    form->ControlHScrollBarDR1.Value(0);
+    horizontalChanges.clear();
+    env.MoveToTwips(*form, 1050 + 3000, down);
+    env.Press();
+    env.Release();
+    EXPECT_FLOAT_EQ(ThumbOf(form->ControlHScrollBarDR1, false), 2760.0f);
+    EXPECT_EQ(horizontalChanges.size(), 1u);
+  }
+}
+
+TEST_F(Form1Test, ALargeFirstDragMoveNeverHoldsTheCursor) {
+  const ScreenRect desktop = env.Platform().Desktop();
+  // A press on the vertical track, then one move of 250 pixels up before the release.
+  env.MoveToWindow(*form, 550, 150);
+  env.Press();
+  env.MoveBy(0, -250);
+  env.Release();
+  // Along the track, buttonless, and then anywhere: the cursor goes where it is sent.
+  env.MoveToWindow(*form, 550, 60);
+  EXPECT_EQ(env.Platform().Clip(), desktop);
+  env.MoveTo(1900, 1000);
+  ScreenPoint pointer;
+  env.Platform().GetCursorPos(pointer);
+  EXPECT_EQ(pointer, (ScreenPoint{1900, 1000}));
+}
+
 }  // namespace
 }  // namespace twipkit
