@@ -50,8 +50,9 @@ bool ShowsWindows(const char* driverName) {
 
 }  // namespace
 
-bool SdlPlatform::OpenDisplay() {
+bool SdlPlatform::OpenDisplay(const std::string& program) {
   x11_error_filter::TolerateMessagesToDestroyedWindows();
+  x11_error_filter::EndOnLostConnection(program, kLostDisplayStatus);
   SkipUnreachableWayland();
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }
