@@ -73,6 +73,7 @@ class SdlPlatform : public Platform {
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
   void PointerLeft(Host& host, SdlWindowView& view);
+  void FocusLost(const SdlWindowView& view);
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
