@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "containers/ControlTextBox.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
@@ -10,8 +11,7 @@
 namespace twipkit {
 
 // The demonstration window. Its children are members declared in tab order, so they are
-// created in that order. The combo and the scrolled text box take their places, tab 0 and
-// tab 2, when they are added.
+// created in that order. The combo takes its place, tab 0, when it is added.
 class Form1 : public Window {
  public:
   Form1();
@@ -19,6 +19,7 @@ class Form1 : public Window {
   void Load() override;
 
   TextBox& Text3;
+  ControlTextBox& ControlTextBox1;
   ControlVScrollBarDR& ControlVScrollBarDR1;
   ControlHScrollBarDR& ControlHScrollBarDR1;
 

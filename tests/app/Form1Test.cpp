@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/TextBox.h"
 
 namespace twipkit {
 namespace {
@@ -16,6 +17,7 @@ struct Geometry {
 
 constexpr Geometry kChildren[] = {
     {"Text3", 4740, 480, 2340, 285},
+    {"ControlTextBox1", 300, 240, 3720, 3405},
     {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
     {"ControlHScrollBarDR1", 600, 4140, 6975, 435},
 };
@@ -30,9 +32,10 @@ class Form1Test : public ::testing::Test {
         [this](int16_t& v) { horizontalChanges.push_back(v); });
     env.Host().Open(*form);
   }
-  // Clicks an arrow box of a bar (or any child) in the middle.
-  void ClickCentre(const char* name) {
-    Widget& box = *form->Find(name);
+  // Clicks an arrow box of one of the window's bars in the middle. The box is looked up in
+  // that bar: the scrolled text box's own bar has boxes of the same names.
+  void ClickCentre(const Widget& bar, const char* name) {
+    Widget& box = *bar.Find(name);
     float x = 0;
     float y = 0;
     box.ClientOriginInWindow(x, y);
@@ -40,6 +43,7 @@ class Form1Test : public ::testing::Test {
     env.Press();
     env.Release();
   }
+  TextBox& Text1() { return *form->ControlTextBox1.FindAs<TextBox>("Text1"); }
   float ThumbOf(const Widget& bar, bool vertical) {
     const auto* thumb = bar.FindAs<Image>("ImgCurseur");
     return vertical ? thumb->Top() : thumb->Left();
@@ -69,11 +73,31 @@ TEST_F(Form1Test, WindowAndChildrenStandWhereTheyBelong) {
   EXPECT_TRUE(form->Text3.Text().empty());
 }
 
+// The scrolled text box fills itself once, at its first sizing; the window sets nothing of it.
+TEST_F(Form1Test, TheScrolledTextBoxHoldsTheEntriesOnce) {
+  EXPECT_EQ(Text1().TextLength(), 692);
+  EXPECT_TRUE(Text1().Text().starts_with("1\t2\t3\t"));
+  EXPECT_TRUE(Text1().Text().ends_with("\t199\t200\t"));
+  EXPECT_EQ(Text1().SelStart(), 0);
+  EXPECT_EQ(Text1().FirstVisibleLine(), 0);
+}
+
 TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
   std::vector<std::string> order;
   for (const auto& child : form->Children()) order.push_back(child->Name());
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"Text3", "ControlVScrollBarDR1", "ControlHScrollBarDR1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Text3", "ControlTextBox1", "ControlVScrollBarDR1",
+                                             "ControlHScrollBarDR1"}));
+}
+
+TEST_F(Form1Test, TabWalksFromText3IntoTheScrolledTextBoxAndBack) {
+  const FocusManager& focus = env.Host().Focus();
+  EXPECT_EQ(focus.Focused(), &form->Text3);
+  env.Key(Key::kTab);
+  EXPECT_EQ(focus.Focused(), &Text1());
+  env.Key(Key::kTab);
+  EXPECT_EQ(focus.Focused(), &form->Text3);
+  env.Key(Key::kTab, shift_state::kShift);
+  EXPECT_EQ(focus.Focused(), &Text1());
 }
 
 TEST_F(Form1Test, LoadSetsTheBarsRangesAndPlacesTheirThumbs) {
@@ -92,8 +116,8 @@ TEST_F(Form1Test, StepsAreSeventyEightAndTheFractionalVerticalStep) {
   // The first click presses inside the start zone and snaps the stepping position to the
   // thumb's centre (240); the second moves the thumb by exactly one step from there.
   for (int click = 0; click < 2; ++click) {
-    ClickCentre("PictDroite");
-    ClickCentre("PictBas");
+    ClickCentre(form->ControlHScrollBarDR1, "PictDroite");
+    ClickCentre(form->ControlVScrollBarDR1, "PictBas");
   }
   EXPECT_EQ(ThumbOf(form->ControlHScrollBarDR1, false), 78.0f);  // 77.5 went to the even 78
   EXPECT_EQ(form->ControlHScrollBarDR1.Value(), 113);            // 78 * 900 / 5595 + 100
@@ -103,7 +127,7 @@ TEST_F(Form1Test, StepsAreSeventyEightAndTheFractionalVerticalStep) {
 }
 
 TEST_F(Form1Test, HoldingAnArrowBoxRepeatsAfterTheHundredMillisecondDelay) {
-  Widget& box = *form->Find("PictBas");
+  Widget& box = *form->ControlVScrollBarDR1.Find("PictBas");
   float x = 0;
   float y = 0;
   box.ClientOriginInWindow(x, y);
@@ -129,6 +153,7 @@ TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {
       EXPECT_FLOAT_EQ(widget.Height(), child.height) << child.name;
     }
   }
+  EXPECT_EQ(Text1().TextLength(), 692);
 }
 
 TEST_F(Form1Test, PressOnTheHorizontalTrackBesideTheThumbMovesItAtAnyHeight) {
