@@ -1,6 +1,6 @@
-// The demonstration window's costs a user meets: a DR bar drag move from the pointer event
-// to the pixels on the window surface, and composing the whole window set beside a plain
-// copy of its frame.
+// The demonstration window's costs a user meets: opening it, a DR bar drag move from the
+// pointer event to the pixels on the window surface, and composing the whole window set
+// beside a plain copy of its frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,6 +42,16 @@ void BM_DrDragMoveToPresent(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DrDragMoveToPresent)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+// What the window costs at start-up beyond the display and the font: creating its
+// controls, loading it and composing its first frame.
+void BM_OpenDemoWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    HeadlessHost env;
+    benchmark::DoNotOptimize(&env.Open<Form1>());
+  }
+}
+BENCHMARK(BM_OpenDemoWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeCompleteWindow(benchmark::State& state) {
   HeadlessHost env;

@@ -17,7 +17,10 @@ bool TextLayout::IsInvisible(char32_t code) {
   return (code < 0x20 && code != U'\t') || code == 0x7F;
 }
 
-TextLayout::TextLayout(const Font& font) : font_(font) { Update({}, false, 0); }
+TextLayout::TextLayout(const Font& font) : font_(font) {
+  asciiWidths_.fill(-1);
+  Update({}, false, 0);
+}
 
 void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth) {
   Decode(text);
@@ -38,6 +41,8 @@ void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth
 void TextLayout::Decode(std::string_view text) {
   starts_.clear();
   codes_.clear();
+  starts_.reserve(text.size() + 1);
+  codes_.reserve(text.size());
   for (size_t pos = 0; pos < text.size();) {
     char32_t code = utf8::kReplacement;
     const size_t length = utf8::ValidSequence(text, pos, code);
@@ -132,15 +137,22 @@ int32_t TextLayout::Advance(int32_t index, int32_t x) {
   return IsInvisible(code) ? 0 : GlyphWidth(code);
 }
 
+int32_t TextLayout::GlyphWidth(char32_t code) {
+  if (code < asciiWidths_.size()) {
+    int32_t& width = asciiWidths_[code];
+    if (width < 0) width = MeasureGlyph(code);
+    return width;
+  }
+  const auto [entry, added] = glyphWidths_.try_emplace(code, 0);
+  if (added) entry->second = MeasureGlyph(code);
+  return entry->second;
+}
+
 // A glyph's advance: a lone glyph measures its ink where that reaches past the advance
 // (f, j, T), but doubling it adds exactly one advance.
-int32_t TextLayout::GlyphWidth(char32_t code) {
-  const auto [entry, added] = glyphWidths_.try_emplace(code, 0);
-  if (added) {
-    const std::string glyph = utf8::Encode(code);
-    entry->second = std::max(0, font_.TextWidth(glyph + glyph) - font_.TextWidth(glyph));
-  }
-  return entry->second;
+int32_t TextLayout::MeasureGlyph(char32_t code) const {
+  const std::string glyph = utf8::Encode(code);
+  return std::max(0, font_.TextWidth(glyph + glyph) - font_.TextWidth(glyph));
 }
 
 bool TextLayout::IsBlank(int32_t index) const {

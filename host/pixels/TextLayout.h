@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -80,6 +81,7 @@ class TextLayout {
   int32_t ReflowFrom(int32_t first, int32_t last);
   int32_t Advance(int32_t index, int32_t x);
   int32_t GlyphWidth(char32_t code);
+  int32_t MeasureGlyph(char32_t code) const;
   bool IsTab(int32_t index) const { return codes_[static_cast<size_t>(index)] == U'\t'; }
   bool IsBlank(int32_t index) const;
   int32_t ClampLine(int32_t line) const;
@@ -91,6 +93,9 @@ class TextLayout {
   std::vector<int32_t> xs_;      // left edge of every character in its line
   std::vector<int32_t> advances_;
   std::vector<Line> lines_;
+  // Glyph advances once measured: ASCII in a table (-1 until measured), the rest in a map.
+  // Every character of every layout looks one up.
+  std::array<int32_t, 128> asciiWidths_;
   std::unordered_map<char32_t, int32_t> glyphWidths_;
 };
 
