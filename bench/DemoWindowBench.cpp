@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Form1.h"
 #include "OffscreenDesktop.h"
+#include "app/Form1.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace twipkit {

@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "host/pixels/PixelBuffer.h"

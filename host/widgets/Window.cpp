@@ -39,8 +39,7 @@ const PixelBuffer& Window::ComposeFrame(ToolkitKey key) {
   return frame_;
 }
 
-void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right,
-                         ToolkitKey) {
+void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, ToolkitKey) {
   // The window itself sits at the origin whatever its Left and Top say.
   const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
   const PixelRect clip =

@@ -35,9 +35,9 @@ TEST(PixelBufferTest, ComposeBlendsEveryPixelAsBlendPixelDoes) {
     int32_t dx, dy;
     PixelRect clip;
   };
-  for (const Case& c : {Case{0, 0, {0, 0, 50, 10}}, Case{3, 2, {0, 0, 50, 10}},
-                        Case{-5, -1, {0, 0, 50, 10}}, Case{2, 1, {6, 2, 30, 3}},
-                        Case{45, 0, {0, 0, 50, 10}}}) {
+  for (const Case& c :
+       {Case{0, 0, {0, 0, 50, 10}}, Case{3, 2, {0, 0, 50, 10}}, Case{-5, -1, {0, 0, 50, 10}},
+        Case{2, 1, {6, 2, 30, 3}}, Case{45, 0, {0, 0, 50, 10}}}) {
     SCOPED_TRACE(testing::Message() << "at " << c.dx << "," << c.dy);
     PixelBuffer composed(40, 6, kUnder);
     composed.Compose(source, c.dx, c.dy, c.clip);
@@ -55,9 +55,9 @@ TEST(PixelBufferTest, ComposeBlendsEveryPixelAsBlendPixelDoes) {
 }
 
 TEST(PixelBufferTest, FillRectFillsExactlyItsPartInsideTheBuffer) {
-  for (const PixelRect rect : {PixelRect{2, 1, 9, 4}, PixelRect{-3, -2, 4, 2},
-                               PixelRect{8, 3, 30, 30}, PixelRect{5, 2, 5, 4},
-                               PixelRect{7, 3, 2, 1}}) {
+  for (const PixelRect rect :
+       {PixelRect{2, 1, 9, 4}, PixelRect{-3, -2, 4, 2}, PixelRect{8, 3, 30, 30},
+        PixelRect{5, 2, 5, 4}, PixelRect{7, 3, 2, 1}}) {
     PixelBuffer buffer(10, 5, kUnder);
     buffer.FillRect(rect, 0xFFFFFFFFu);
     for (int32_t y = 0; y < buffer.Height(); ++y) {

@@ -24,9 +24,8 @@ class SdlWindowViewTest : public ::testing::Test {
     const SDL_Surface* surface = SDL_GetWindowSurface(view.Get());
     int32_t differing = 0;
     for (int32_t y = 0; y < frame.Height(); ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(
-                                                              surface->pixels) +
-                                                          y * surface->pitch);
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
       for (int32_t x = 0; x < frame.Width(); ++x) {
         differing += ((row[x] ^ frame.Pixel(x, y)) & 0x00FFFFFFu) != 0 ? 1 : 0;
       }
