@@ -10,14 +10,16 @@
 namespace twipkit {
 namespace {
 
-// SDL's offscreen driver gives windows real surfaces without a display.
+// SDL's offscreen driver gives windows real surfaces without a display; software frames
+// as the platform has them, so no GL library is loaded for them.
 class SdlWindowViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   }
-  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  void TearDown() override { SDL_Quit(); }
 
   // Pixels of the window surface that differ in colour from a whole frame composed afresh.
   static int32_t Differences(const SdlWindowView& view, const PixelBuffer& frame) {
