@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdio>
 #include <future>
-#include <iostream>
 #include <string>
 
 #include "host/runtime/Host.h"
@@ -30,8 +30,11 @@ int RunOnDesktop(const std::string& program, const std::string& virtualDisplayCo
     Host host(platform);
     status = host.Run<W>();
   } else {
-    std::cerr << program << ": " << SdlPlatform::NoDisplayReason()
-              << "; to run it on a virtual display: " << virtualDisplayCommand << "\n";
+    // Written with stdio: iostreams would bring the C++ locale machinery into every program
+    // for this one line, most of its code and part of its start-up.
+    const std::string line = program + ": " + SdlPlatform::NoDisplayReason() +
+                             "; to run it on a virtual display: " + virtualDisplayCommand + "\n";
+    std::fputs(line.c_str(), stderr);
   }
   SdlPlatform::CloseDisplay();
   return status;
