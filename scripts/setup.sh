@@ -41,3 +41,17 @@ twipkit_build() {
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
+
+# The same, showing one line of progress; the build's own output is kept in a log and shown
+# only when the build fails.
+twipkit_build_quietly() {
+  local preset=$1
+  mkdir -p build
+  local log=build/$preset.log
+  echo "twipkit: building $preset${2:+: ${*:2}}..." >&2
+  if ! twipkit_build "$@" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "twipkit: the build failed; the whole log is $log" >&2
+    exit 1
+  fi
+}

@@ -1,6 +1,9 @@
 // Builds the demonstration window on the headless platform, replays pointer actions and
 // writes the window as a PNG file.
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,6 +31,16 @@ constexpr const char* kUsage =
     "\n"
     "Example: twipkit-snapshot held.png press:546,290 wait:300\n";
 
+// The file is a PNG, so its name says so; any other name would mislead whoever opens it.
+bool IsPngName(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (name.size() <= 4) return false;
+  std::string extension = name.substr(name.size() - 4);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".png";
+}
+
 int Fail(const std::string& message, int status) {
   std::cerr << "twipkit-snapshot: " << message << "\n";
   return status;
@@ -44,6 +57,7 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0].empty() || args[0][0] == '-') {
     return Fail("needs an output file (see --help)", 2);
   }
+  if (!IsPngName(args[0])) return Fail("writes PNG files only: name the output *.png", 2);
   try {
     const auto script =
         twipkit::SnapshotScript::Parse(std::vector<std::string>(args.begin() + 1, args.end()));

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "host/pixels/SdlSurface.h"
+#include "host/values/Numeric.h"
+#include "host/values/Utf8.h"
 
 namespace twipkit {
 namespace {
@@ -111,14 +113,31 @@ int32_t Font::TextWidth(std::string_view utf8) const {
   int width = 0;
   int height = 0;
   if (TTF_SizeUTF8(face_->font, text.c_str(), &width, &height) != 0) return 0;
-  return width;
+  return width - LeadingOverhang(utf8);
+}
+
+// SDL_ttf starts a run's extent and its rendering at the leftmost ink, so a first glyph
+// whose ink reaches left of its origin (a "T", a "j") widens both by that much.
+int32_t Font::LeadingOverhang(std::string_view utf8) const {
+  char32_t code = 0;
+  if (utf8::ValidSequence(utf8, 0, code) == 0) return 0;
+  int minX = 0;
+  int maxX = 0;
+  int minY = 0;
+  int maxY = 0;
+  int advance = 0;
+  if (TTF_GlyphMetrics32(face_->font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+  return std::max(0, -minX);
 }
 
 void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view utf8,
                     uint32_t pixel, PixelRect clip) const {
+  if (utf8.empty()) return;
+  // The rendering starts at the leftmost ink, which may lie left of the origin.
+  x = NarrowToInt32(int64_t{x} - LeadingOverhang(utf8));
   const PixelRect visible = Intersect(clip, target.Bounds());
-  // Text extends right and down from (x, y), so these cases need no rendering at all.
-  if (utf8.empty() || visible.Empty() || x >= visible.right || y >= visible.bottom) return;
+  // Text extends right and down from x, so these cases need no rendering at all.
+  if (visible.Empty() || x >= visible.right || y >= visible.bottom) return;
   const PixelBuffer* coverage = Coverage(std::string(utf8));
   if (coverage == nullptr) return;
   // 64-bit edges: a text box far outside the buffer must not overflow on its way there.

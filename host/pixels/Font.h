@@ -41,6 +41,8 @@ class Font {
   // Glyph coverage of a run of text, rendered once: windows recompose often and their
   // captions rarely change.
   const PixelBuffer* Coverage(const std::string& text) const;
+  // Pixels that the first glyph's ink reaches left of the run's origin.
+  int32_t LeadingOverhang(std::string_view utf8) const;
 
   struct Face;
   std::unique_ptr<Face> face_;

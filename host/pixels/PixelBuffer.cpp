@@ -11,7 +11,6 @@ namespace {
 // Keeps buffers and line walks bounded whatever a caller asks for.
 constexpr int32_t kMaxExtent = PixelBuffer::kMaxExtent;
 constexpr int32_t kCoordinateLimit = 1 << 16;
-constexpr int64_t kMaxPixels = PixelBuffer::kMaxPixels;
 constexpr int32_t kLineMargin = 1024;
 
 int32_t ClampExtent(int32_t v) { return std::clamp(v, 0, kMaxExtent); }

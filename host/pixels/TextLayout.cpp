@@ -1,79 +1,13 @@
 #include "host/pixels/TextLayout.h"
 
 #include <algorithm>
-#include <array>
 
 #include "host/pixels/Font.h"
 #include "host/values/Numeric.h"
+#include "host/values/Utf8.h"
 
 namespace twipkit {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The lead bytes of valid UTF-8 sequences, with the range the second byte must lie in so
-// that overlong forms, surrogates and code points beyond U+10FFFF are rejected.
-struct LeadByte {
-  unsigned char first;
-  unsigned char last;
-  size_t length;
-  unsigned char secondLow;
-  unsigned char secondHigh;
-};
-constexpr std::array<LeadByte, 8> kLeadBytes = {{
-    {0xC2, 0xDF, 2, 0x80, 0xBF},
-    {0xE0, 0xE0, 3, 0xA0, 0xBF},
-    {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F},
-    {0xEE, 0xEF, 3, 0x80, 0xBF},
-    {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF},
-    {0xF4, 0xF4, 4, 0x80, 0x8F},
-}};
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
-
-// Length of the valid sequence at pos (its code point in code), or 0 when there is none.
-size_t ValidSequence(std::string_view text, size_t pos, char32_t& code) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80u) {
-    code = lead;
-    return 1;
-  }
-  const auto* kind = std::find_if(kLeadBytes.begin(), kLeadBytes.end(), [&](const LeadByte& k) {
-    return lead >= k.first && lead <= k.last;
-  });
-  if (kind == kLeadBytes.end() || text.size() - pos < kind->length) return 0;
-  const auto second = static_cast<unsigned char>(text[pos + 1]);
-  if (second < kind->secondLow || second > kind->secondHigh) return 0;
-  code = lead & (0x7Fu >> kind->length);
-  for (size_t i = 1; i < kind->length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[pos + i]);
-    if (!IsContinuation(byte)) return 0;
-    code = (code << 6) | (byte & 0x3Fu);
-  }
-  return kind->length;
-}
-
-std::string EncodeUtf8(char32_t code) {
-  std::string bytes;
-  if (code < 0x80) {
-    bytes += static_cast<char>(code);
-  } else if (code < 0x800) {
-    bytes += static_cast<char>(0xC0 | (code >> 6));
-    bytes += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    bytes += static_cast<char>(0xE0 | (code >> 12));
-    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    bytes += static_cast<char>(0xF0 | (code >> 18));
-    bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return bytes;
-}
 
 bool IsLineBreak(char32_t code) { return code == U'\r' || code == U'\n'; }
 
@@ -105,10 +39,10 @@ void TextLayout::Decode(std::string_view text) {
   starts_.clear();
   codes_.clear();
   for (size_t pos = 0; pos < text.size();) {
-    char32_t code = kReplacement;
-    const size_t length = ValidSequence(text, pos, code);
+    char32_t code = utf8::kReplacement;
+    const size_t length = utf8::ValidSequence(text, pos, code);
     starts_.push_back(pos);
-    codes_.push_back(length == 0 ? kReplacement : code);
+    codes_.push_back(length == 0 ? utf8::kReplacement : code);
     pos += std::max<size_t>(length, 1);
   }
   starts_.push_back(text.size());
@@ -203,7 +137,7 @@ int32_t TextLayout::Advance(int32_t index, int32_t x) {
 int32_t TextLayout::GlyphWidth(char32_t code) {
   const auto [entry, added] = glyphWidths_.try_emplace(code, 0);
   if (added) {
-    const std::string glyph = EncodeUtf8(code);
+    const std::string glyph = utf8::Encode(code);
     entry->second = std::max(0, font_.TextWidth(glyph + glyph) - font_.TextWidth(glyph));
   }
   return entry->second;
@@ -273,7 +207,7 @@ std::vector<TextLayout::Run> TextLayout::Runs(int32_t line, int32_t selStart, in
     if (tab || runs.empty() || runs.back().selected != selected || runs.back().text.empty()) {
       runs.push_back({xs_[at], 0, selected, {}});
     }
-    if (!tab) runs.back().text += EncodeUtf8(codes_[at]);
+    if (!tab) runs.back().text += utf8::Encode(codes_[at]);
     runs.back().width += advances_[at];
   }
   return runs;

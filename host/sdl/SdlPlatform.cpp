@@ -56,11 +56,25 @@ bool SdlPlatform::OpenDisplay() {
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }
 
+std::string SdlPlatform::NoDisplayReason() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && !ShowsWindows(driver)) {
+    return std::string("SDL's video driver \"") + driver + "\" shows no windows";
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && *display != '\0') {
+    return std::string("cannot open the display \"") + display + "\"";
+  }
+  return "no display found (DISPLAY is not set)";
+}
+
 void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 
 SdlPlatform::SdlPlatform() {
   // Software frames through the window surface: no GL stack is loaded for them.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // X's own events, for the notice that another client destroyed one of our windows.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();
 }
 
@@ -108,6 +122,16 @@ void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
   bool pending = timeoutMicros > 0 ? SDL_WaitEventTimeout(&event, WaitMillis(timeoutMicros)) == 1
                                    : SDL_PollEvent(&event) == 1;
   for (; pending; pending = SDL_PollEvent(&event) == 1) HandleEvent(host, event);
+  CloseDestroyedWindows(host);
+}
+
+// A window another client destroyed ends like one its user closed.
+void SdlPlatform::CloseDestroyedWindows(Host& host) {
+  std::vector<Window*> gone;
+  for (const auto& view : views_) {
+    if (x11_error_filter::Gone(view->Get())) gone.push_back(&view->Owner());
+  }
+  for (Window* window : gone) host.Close(*window);
 }
 
 void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
@@ -120,6 +144,9 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
       return;
     case SDL_TEXTINPUT:
       host.Focus().TextInput(event.text.text);
+      return;
+    case SDL_SYSWMEVENT:
+      x11_error_filter::NoticeDestroyed(*event.syswm.msg);
       return;
     default:
       break;

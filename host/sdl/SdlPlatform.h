@@ -27,6 +27,8 @@ class SdlPlatform : public Platform {
   // Initialises SDL's video subsystem; false when there is no display to show windows on,
   // also when SDL falls back to a driver that shows nothing.
   static bool OpenDisplay();
+  // Why OpenDisplay found no display, in words for the user.
+  static std::string NoDisplayReason();
   // Shuts SDL down again; call it once every platform is gone, also after OpenDisplay failed.
   static void CloseDisplay();
 
@@ -64,6 +66,7 @@ class SdlPlatform : public Platform {
   void HandleEvent(Host& host, const SDL_Event& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void CloseAll(Host& host);
+  void CloseDestroyedWindows(Host& host);
   void PointerLeft(Host& host, SdlWindowView& view);
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 
 #include "host/widgets/Window.h"
 #include "host/sdl/SurfaceDiff.h"
+#include "host/sdl/X11ErrorFilter.h"
 
 namespace twipkit {
 namespace {
@@ -20,7 +21,9 @@ SdlWindowView::SdlWindowView(Window& window)
       sdlWindow_(SDL_CreateWindow(window.Caption().c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, std::max(1, window.PixelWidth()),
                                   std::max(1, window.PixelHeight()), SDL_WINDOW_HIDDEN)),
-      id_(sdlWindow_ != nullptr ? SDL_GetWindowID(sdlWindow_) : 0) {}
+      id_(sdlWindow_ != nullptr ? SDL_GetWindowID(sdlWindow_) : 0) {
+  x11_error_filter::Watch(sdlWindow_);
+}
 
 SdlWindowView::~SdlWindowView() {
   if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);

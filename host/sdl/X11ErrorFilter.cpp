@@ -1,8 +1,11 @@
 #include "host/sdl/X11ErrorFilter.h"
 
-#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace twipkit::x11_error_filter {
 namespace {
@@ -11,8 +14,41 @@ using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
 
 XErrorHandler g_replaced = nullptr;
 
-int DropMessagesToDestroyedWindows(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+struct WatchedWindow {
+  XID id;
+  bool gone;
+};
+
+std::vector<WatchedWindow>& Watched() {
+  static std::vector<WatchedWindow> watched;
+  return watched;
+}
+
+WatchedWindow* Find(XID id) {
+  auto& watched = Watched();
+  const auto found = std::find_if(watched.begin(), watched.end(),
+                                  [id](const WatchedWindow& window) { return window.id == id; });
+  return found != watched.end() ? &*found : nullptr;
+}
+
+XID X11Id(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
+      info.subsystem != SDL_SYSWM_X11) {
+    return None;
+  }
+  return info.info.x11.window;
+}
+
+int DropErrorsOfDestroyedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) {
+    if (WatchedWindow* ours = Find(error->resourceid)) {
+      ours->gone = true;
+      return 0;
+    }
+    if (error->request_code == X_SendEvent) return 0;
+  }
   return g_replaced != nullptr ? g_replaced(display, error) : 0;
 }
 
@@ -28,8 +64,25 @@ void TolerateMessagesToDestroyedWindows() {
   const auto setErrorHandler =
       reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
   if (setErrorHandler == nullptr) return;
-  g_replaced = setErrorHandler(DropMessagesToDestroyedWindows);
+  g_replaced = setErrorHandler(DropErrorsOfDestroyedWindows);
   installed = true;
+}
+
+void Watch(SDL_Window* window) {
+  const XID id = X11Id(window);
+  if (id != None && Find(id) == nullptr) Watched().push_back({id, false});
+}
+
+bool Gone(SDL_Window* window) {
+  const WatchedWindow* watched = Find(X11Id(window));
+  return watched != nullptr && watched->gone;
+}
+
+void NoticeDestroyed(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type != DestroyNotify) return;
+  if (WatchedWindow* ours = Find(event.xdestroywindow.window)) ours->gone = true;
 }
 
 }  // namespace twipkit::x11_error_filter

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <SDL2/SDL.h>
+
 namespace twipkit::x11_error_filter {
 
-// SDL wakes its event wait by sending a message to one of its windows over a second X
-// connection. When that window is destroyed before the server handles the message, the
-// server answers BadWindow, and Xlib's default error handler ends the program with status
-// 1, usually at SDL_Quit. A message to a window that is gone has nobody to read it, so
-// this installs, once per process, a handler that drops exactly that error and passes
-// every other to the handler it replaces. It must run before SDL_Init: SDL puts back the
-// handler it found there before it closes its connections.
+// Xlib's default error handler ends the program with status 1. Two errors are no fault of
+// ours and are dropped; every other goes to the handler this one replaces.
+// - SDL wakes its event wait by sending a message to one of its windows over a second X
+//   connection; when that window is destroyed before the server handles the message, the
+//   server answers BadWindow.
+// - Another client may destroy one of our windows (a window manager's kill, `xdotool
+//   windowclose`); every later request on it, SDL's own among them, answers BadWindow.
+//   Such a window counts as gone, and the platform closes it as if its user had.
+// The filter must be installed before SDL_Init: SDL puts back the handler it found there
+// before it closes its connections. Installing it again does nothing.
 void TolerateMessagesToDestroyedWindows();
+
+// Makes the filter treat errors naming this window as a sign that it is gone. Windows stay
+// watched for the life of the process: an error may arrive after the window was closed.
+void Watch(SDL_Window* window);
+// Whether a watched window was destroyed by someone else, as an error or its destruction
+// notice showed; false for windows not on X.
+bool Gone(SDL_Window* window);
+// Takes note of X's notice that a window was destroyed, from an SDL system event.
+void NoticeDestroyed(const SDL_SysWMmsg& message);
 
 }  // namespace twipkit::x11_error_filter

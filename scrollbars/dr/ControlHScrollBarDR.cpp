@@ -2,21 +2,14 @@
 
 #include <utility>
 
-#include "assets/Assets.h"
-#include "host/widgets/APi.h"
-#include "host/values/Colour.h"
-#include "host/values/Keys.h"
 #include "host/values/Numeric.h"
-#include "host/pixels/Picture.h"
-#include "scrollbars/dr/DrScrollBarParts.h"
+#include "host/widgets/APi.h"
+#include "scrollbars/dr/DrScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {
 
-using Parts = DrScrollBarParts;
-
-// Horizontal lines stepping down the height: the ramp runs from top to bottom.
-constexpr int32_t kRampDown = 2;
+using Behaviour = DrScrollBarBehaviour<ControlHScrollBarDR>;
 
 }  // namespace
 
@@ -28,17 +21,7 @@ ControlHScrollBarDR::ControlHScrollBarDR(std::string name)
       PictImg(Add<PictureBox>("PictImg")),
       LblSlider(PictImg.Add<Label>("LblSlider")),
       ImgCurseur(PictImg.Add<Image>("ImgCurseur")) {
-  BackColor(SystemColour(system_colour::kActiveCaption));
-  Timer1.Interval(0);
-  Timer1.Enabled(true);
-  Parts::SetUpSurface(PictDroite, SystemColour(system_colour::kWindow));
-  Parts::SetUpSurface(PictGauche, SystemColour(system_colour::kWindow));
-  Parts::SetUpSurface(PictImg, Parts::kTrackColour);
-  LblSlider.Transparent(true);
-  LblSlider.Caption("");
-  ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
-  ImgCurseur.Stretch(false);
-  ImgCurseur.Picture(Picture::FromBytes(assets::ThumbHorizontalIcon()));
+  Behaviour::SetUp(*this, PictGauche, PictDroite);
   ConnectHandlers();
 }
 
@@ -54,15 +37,11 @@ void ControlHScrollBarDR::ConnectHandlers() {
 
 void ControlHScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
                                    const std::string& Fleche, const int16_t& Couleur) {
-  Parts::DrawArrowFan(Img, Width, Height, Fleche, Couleur, Parts::ArrowAxis::kLeftRight);
+  Behaviour::Triangle(Img, Width, Height, Fleche, Couleur);
 }
 
 int16_t ControlHScrollBarDR::Value() const { return m_value; }
-
-void ControlHScrollBarDR::Value(int16_t vNewValue) {
-  const float p = static_cast<float>(vNewValue) * m_scale + ThumbLength() / 2.0f;
-  PressTrackAt(button::kLeft, p, 0.0f);
-}
+void ControlHScrollBarDR::Value(int16_t vNewValue) { Behaviour::Value(*this, vNewValue); }
 
 void ControlHScrollBarDR::DelayRep(int16_t vNewValue) { m_delayRep = vNewValue; }
 
@@ -76,182 +55,38 @@ void ControlHScrollBarDR::Large(int32_t vNewValue) { m_large = vNewValue; }
 
 void ControlHScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
-void ControlHScrollBarDR::Resize() {
-  PlaceArrowBoxes();
-  PlaceTrack();
-  m_trackLength = PictImg.Width();
-  m_thumbLength = ImgCurseur.Width();
-  m_scale = Parts::ScaleOf(m_trackLength, m_thumbLength);
-  ImgCurseur.Left(0.0f);
-  SizeThumbAcross();
-  PaintFaces();
-}
-
-void ControlHScrollBarDR::PlaceArrowBoxes() {
-  PictGauche.Top(0.0f);
-  PictGauche.Left(0.0f);
-  PictGauche.Width(Parts::kArrowBoxLength);
-  PictGauche.Height(Height());
-  PictDroite.Top(0.0f);
-  PictDroite.Width(Parts::kArrowBoxLength);
-  PictDroite.Left(Width() - PictDroite.Width());
-  PictDroite.Height(Height());
-}
-
-void ControlHScrollBarDR::PlaceTrack() {
-  PictImg.Top(0.0f);
-  PictImg.Left(PictGauche.Width() + Parts::kTrackGap);
-  PictImg.Width(Parts::TrackLengthFor(Width(), PictDroite.Width(), PictGauche.Width()));
-  PictImg.Height(Height());
-  Parts::CoverTrack(LblSlider, PictImg);
-}
-
-void ControlHScrollBarDR::SizeThumbAcross() {
-  // Without a scale (a track or a thumb of length 0) the cross size has nothing to follow;
-  // the thumb keeps it until a Resize with a real track.
-  if (m_scale == 0.0f) return;
-  ImgCurseur.Height(PictImg.Height() / m_scale);
-  if (ImgCurseur.Height() >= Height()) {
-    ImgCurseur.Stretch(true);
-    ImgCurseur.Top(0.0f);
-    ImgCurseur.Height(Height());
-  } else {
-    ImgCurseur.Stretch(false);
-    ImgCurseur.Top(PictImg.Height() / 2.0f - ImgCurseur.Height() / 2.0f);
-  }
-}
-
-void ControlHScrollBarDR::PaintFaces() {
-  Parts::FillRamp(m_drawingTool, PictImg, kRampDown);
-  Parts::FillRamp(m_drawingTool, PictDroite, kRampDown);
-  Parts::FillRamp(m_drawingTool, PictGauche, kRampDown);
-  Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
-  Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
-}
+void ControlHScrollBarDR::Resize() { Behaviour::Resize(*this, PictGauche, PictDroite); }
 
 float ControlHScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {
-  const float t = track.Width();
-  return (t - o) - (t - p);
-}
-
-int16_t ControlHScrollBarDR::MapOffset(float offset) const {
-  return Parts::MapOffset<int16_t>(offset, TrackLength(), ThumbLength(), m_min, m_max);
-}
-
-void ControlHScrollBarDR::Report(int16_t v) { Parts::Report(v, m_value, ImgCurseur, Change); }
-
-void ControlHScrollBarDR::PressTrackAt(int16_t button, float x, float y) {
-  int16_t shift = 0;
-  LblSlider_MouseDown(button, shift, x, y);
+  return Behaviour::PointerOffset(track, o, p);
 }
 
 void ControlHScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
-  const float half = ThumbLength() / 2.0f;
-  int16_t v = 0;
-  if (half < X && X < TrackLength() - half) {
-    const float offset = ImgCurseur.Left();
-    // This bar tests the pointer's vertical coordinate against the thumb's horizontal
-    // extent; its own Value writer and stepping pass Y = 0 and so always centre the thumb.
-    const bool onThumb = offset < Y && Y < offset + ThumbLength();
-    if (onThumb && Button != Parts::kCentreButton) {
-      m_anchor = PointerOffset(PictImg, offset, X);
-      ImgCurseur.Left(X - m_anchor);
-    } else {
-      ImgCurseur.Left(X - half);
-      m_anchor = PointerOffset(PictImg, ImgCurseur.Left(), X);
-    }
-    v = MapOffset(ImgCurseur.Left());
-  } else if (X <= half) {
-    ImgCurseur.Left(0.0f);
-    v = m_min;
-  } else {
-    ImgCurseur.Left(TrackLength() - ThumbLength());
-    v = m_max;
-  }
-  Report(v);
+  Behaviour::PressTrack(*this, Button, X, Y);
 }
 
-void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float&) {
-  if (Button == button::kNone) {
-    Parts::EndDrag(m_dragging, m_savedClip);
-    return;
-  }
-  // Other buttons, alone or together, neither continue nor end a drag.
-  if (Button != button::kLeft) return;
-  if (m_dragging == Parts::kFalse) BeginDrag(X);
-  m_thumbMoved = Parts::kTrue;
-  if (!Parts::WithinDragWindow(X, ImgCurseur.Left(), ThumbLength())) return;
-  ImgCurseur.Left(X - m_anchor);
-  Report(MapOffset(X - m_anchor));
-}
-
-void ControlHScrollBarDR::BeginDrag(float x) {
-  m_anchor = PointerOffset(PictImg, ImgCurseur.Left(), x);
-  m_dragging = Parts::kTrue;
-  ScreenPoint origin{0, 0};
-  APi::ClientToScreen(PictImg.hWnd(), origin);
-  const float travelEnd = TrackLength() - (ThumbLength() - m_anchor);
-  // Along the track the pointer may go exactly as far as the thumb can; the added pixel
-  // makes the far end reachable under the exclusive right edge. An anchor outside the
-  // thumb can make this rectangle empty or inverted: the desktop's ClipCursor normalises it.
-  m_dragClip.Left = ToInt32(double{m_anchor} / kTwipsPerPixel + origin.x);
-  m_dragClip.Top = origin.y;
-  m_dragClip.Right = ToInt32(double{travelEnd} / kTwipsPerPixel + origin.x + 1);
-  m_dragClip.Bottom = ToInt32(double{PictImg.Height()} / kTwipsPerPixel + origin.y);
-  APi::ClipCursor(m_dragClip);
+void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
+  Behaviour::MoveOnTrack(*this, Button, X, Y);
 }
 
 void ControlHScrollBarDR::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {
-  Parts::HoldArrowBox(m_decPressed, Timer1, m_delayRep);
-  Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowHeld);
-  StepThumb();
+  Behaviour::HoldArrowBox(*this, m_decPressed, PictGauche, "<");
 }
 
 void ControlHScrollBarDR::PictGauche_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Parts::ReleaseArrowBox(m_decPressed, Timer1);
-  Triangle(PictGauche, Parts::kArrowSize, Parts::kArrowSize, "<", Parts::kArrowAtRest);
+  Behaviour::ReleaseArrowBox(*this, m_decPressed, PictGauche, "<");
 }
 
 void ControlHScrollBarDR::PictDroite_MouseDown(int16_t&, int16_t&, float&, float&) {
-  Parts::HoldArrowBox(m_incPressed, Timer1, m_delayRep);
-  Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowHeld);
-  StepThumb();
+  Behaviour::HoldArrowBox(*this, m_incPressed, PictDroite, ">");
 }
 
 void ControlHScrollBarDR::PictDroite_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Parts::ReleaseArrowBox(m_incPressed, Timer1);
-  Triangle(PictDroite, Parts::kArrowSize, Parts::kArrowSize, ">", Parts::kArrowAtRest);
+  Behaviour::ReleaseArrowBox(*this, m_incPressed, PictDroite, ">");
 }
 
-// Unlike the vertical bar, this one steps before it shortens the interval.
-void ControlHScrollBarDR::Timer1_Timer() {
-  StepThumb();
-  Timer1.Interval(1);
-}
+void ControlHScrollBarDR::Timer1_Timer() { Behaviour::Tick(*this); }
 
-void ControlHScrollBarDR::StepThumb() {
-  if (m_thumbMoved != Parts::kFalse) {
-    m_stepPos = ImgCurseur.Left() + ThumbLength() / 2.0f;
-    m_thumbMoved = Parts::kFalse;
-  }
-  // The integer step is added in double and stored back as a float, so a large step is
-  // not first rounded to a float of its own. T and L are read again after the press: a Change
-  // handler it raised may have resized the bar.
-  if (m_decPressed != Parts::kFalse) {
-    if (Parts::StartBoundary(ThumbLength()) <= m_stepPos) {
-      m_stepPos = ToFloat(double{m_stepPos} - m_large);
-    }
-    PressTrackAt(button::kLeft, m_stepPos, 0.0f);
-    const float farBoundary = Parts::FarBoundary(TrackLength(), ThumbLength());
-    if (farBoundary <= m_stepPos) m_stepPos = farBoundary;
-  } else if (m_incPressed != Parts::kFalse) {
-    if (Parts::FarBoundary(TrackLength(), ThumbLength()) >= m_stepPos) {
-      m_stepPos = ToFloat(double{m_stepPos} + m_large);
-    }
-    PressTrackAt(button::kLeft, m_stepPos, 0.0f);
-    const float startBoundary = Parts::StartBoundary(ThumbLength());
-    if (startBoundary >= m_stepPos) m_stepPos = startBoundary;
-  }
-}
+void ControlHScrollBarDR::StepThumb() { Behaviour::StepThumb(*this); }
 
 }  // namespace twipkit

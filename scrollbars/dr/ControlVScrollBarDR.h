@@ -5,15 +5,18 @@
 #include <string>
 
 #include "drawing/DrawingTool.h"
-#include "host/widgets/CompositeControl.h"
 #include "host/values/Event.h"
+#include "host/values/ScreenTypes.h"
+#include "host/widgets/CompositeControl.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
-#include "host/values/ScreenTypes.h"
 
 namespace twipkit {
+
+template <typename Bar>
+class DrScrollBarBehaviour;
 
 // A vertical scroll bar with gradient faces: an up arrow box, a track with a thumb that
 // follows presses and drags (the cursor confined to the track while dragging), and a down
@@ -49,6 +52,10 @@ class ControlVScrollBarDR : public CompositeControl {
   void Resize() override;
 
  private:
+  // The handlers and procedures below hand their work to the behaviour both DR bars share,
+  // which works on the fields below.
+  friend class DrScrollBarBehaviour<ControlVScrollBarDR>;
+
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictHaut_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
@@ -61,18 +68,6 @@ class ControlVScrollBarDR : public CompositeControl {
   static float PointerOffset(const PictureBox& track, float o, float p);
 
   void ConnectHandlers();
-  void PressTrackAt(int16_t button, float x, float y);
-  void BeginDrag(float y);
-  void Report(int32_t v);
-  int32_t MapOffset(float offset) const;
-  float TrackLength() const { return PictImg.Height(); }
-  float ThumbLength() const { return ImgCurseur.Height(); }
-
-  void AdoptContainedPicture();
-  void PlaceArrowBoxes();
-  void PlaceTrack();
-  void SizeThumbAcross();
-  void PaintFaces();
 
   PictureBox& PictImg;
   Label& LblSlider;

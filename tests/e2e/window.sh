@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The demonstration window opens centred with a client area of 8550 x 4860 twips and its
-# caption; asking it to close, as a window manager does, ends the program with status 0.
+# caption; asking it to close, as a window manager does, ends the program with status 0,
+# and so does another client destroying the window.
 source "$(dirname "$0")/e2e.sh"
 e2e_start_display
 
@@ -17,4 +18,11 @@ caption=$(xdotool getwindowname "$window")
 e2e_wait_exit "$e2e_app"
 [ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
 e2e_expect_silent demo
-echo "window: 570 x 324 at 355,350, '$caption', closed with status 0"
+
+e2e_launch destroyed "$TWIPKIT_DEMO"
+window=$(e2e_window_of "$e2e_app")
+xdotool windowclose "$window"
+e2e_wait_exit "$e2e_app"
+[ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after another client destroyed the window"
+e2e_expect_silent destroyed
+echo "window: 570 x 324 at 355,350, '$caption', closed with status 0, destroyed with status 0"

@@ -63,24 +63,26 @@ TEST_F(SnapshotToolTest, ReplaysPointerActionsBeforeTheSnapshot) {
 
 TEST_F(SnapshotToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
   const std::string out = PathOf("never.png");
-  for (const std::string& arguments :
-       {std::string(), out + " click:1,2", out + " wait:-5", std::string("--verbose")}) {
+  const std::string notPng = PathOf("window.bmp");
+  for (const std::string& arguments : {std::string(), out + " click:1,2", out + " wait:-5",
+                                       std::string("--verbose"), notPng, PathOf(".png")}) {
     const ToolRun run = Snapshot(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_EQ(run.output.rfind("twipkit-snapshot: ", 0), 0u) << run.output;
   }
   EXPECT_FALSE(fs::exists(out));
+  EXPECT_FALSE(fs::exists(notPng));
 }
 
 TEST_F(SnapshotToolTest, AnOutputThatCannotBeWrittenLeavesNoFile) {
   const ToolRun missingFolder = Snapshot(PathOf("no/such/folder/out.png"));
   EXPECT_EQ(missingFolder.status, 1);
   EXPECT_NE(missingFolder.output.find("cannot write"), std::string::npos) << missingFolder.output;
-  fs::create_directory(PathOf("taken"));
-  const ToolRun onADirectory = Snapshot(PathOf("taken"));
+  fs::create_directory(PathOf("taken.png"));
+  const ToolRun onADirectory = Snapshot(PathOf("taken.png"));
   EXPECT_EQ(onADirectory.status, 1) << onADirectory.output;
-  EXPECT_TRUE(fs::is_directory(PathOf("taken")));
+  EXPECT_TRUE(fs::is_directory(PathOf("taken.png")));
   // Nothing but the directory made above: no partial or temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }

@@ -50,6 +50,29 @@ TEST_F(FontTest, TallestAndDeepestGlyphsFitTheThirteenPixelLine) {
   EXPECT_GE(ink.bottom - ink.top, 12);
 }
 
+// A run is laid out from its pen origin: a first glyph whose ink reaches left of it (the
+// bar of a "T", the hook of a "j") is drawn there, and its width is the advance, so a run
+// drawn after another at the first one's width sits where one run of both would.
+TEST_F(FontTest, AFirstGlyphsInkLeftOfTheOriginIsDrawnLeftOfIt) {
+  const struct {
+    const char* prefix;
+    const char* run;
+  } cases[] = {{"1", "T"}, {"1", "j"}, {"1", "Tj"}, {"o", "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.prefix) + "|" + c.run);
+    PixelBuffer whole(160, 40, kWhite);
+    PixelBuffer split(160, 40, kWhite);
+    const std::string both = std::string(c.prefix) + c.run;
+    font_.DrawText(whole, kX, kY, both, kBlack, whole.Bounds());
+    font_.DrawText(split, kX, kY, c.prefix, kBlack, split.Bounds());
+    font_.DrawText(split, kX + font_.TextWidth(c.prefix), kY, c.run, kBlack, split.Bounds());
+    EXPECT_EQ(font_.TextWidth(both), font_.TextWidth(c.prefix) + font_.TextWidth(c.run));
+    EXPECT_EQ(split.Pixels(), whole.Pixels());
+  }
+  Draw("T", kBlack, canvas_.Bounds());
+  EXPECT_EQ(InkBounds(canvas_, kWhite).left, kX - 1);
+}
+
 TEST_F(FontTest, WidthGrowsWithTheText) {
   EXPECT_EQ(font_.TextWidth(""), 0);
   int32_t previous = 0;

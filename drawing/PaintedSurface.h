@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/values/Colour.h"
+#include "host/widgets/PictureBox.h"
+
+namespace twipkit {
+
+// A picture surface that a control paints itself: what is drawn on it persists, it has no
+// border, and lines come in the window-text colour until the control sets another.
+class PaintedSurface {
+ public:
+  static void SetUp(PictureBox& surface, Colour backColor);
+};
+
+}  // namespace twipkit

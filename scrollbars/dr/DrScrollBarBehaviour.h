@@ -1,0 +1,296 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/ArrowFan.h"
+#include "drawing/BarRamp.h"
+#include "drawing/PaintedSurface.h"
+#include "host/pixels/Picture.h"
+#include "host/values/Colour.h"
+#include "host/values/Keys.h"
+#include "host/values/Numeric.h"
+#include "host/values/ScreenTypes.h"
+#include "host/widgets/APi.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/IntervalTimer.h"
+#include "host/widgets/Label.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/Widget.h"
+#include "scrollbars/ScrollTrack.h"
+#include "scrollbars/dr/DrScrollBarTraits.h"
+
+namespace twipkit {
+
+// What both DR bars do, written once along the track of Bar's axis. Each bar's handlers
+// and procedures call in here with the bar itself and, where the bars name them apart, its
+// arrow boxes; the numbers along the track go to ScrollTrack, and every difference between
+// the bars comes from DrScrollBarTraits.
+template <typename Bar>
+class DrScrollBarBehaviour {
+  using Traits = DrScrollBarTraits<Bar>;
+  using Track = ScrollTrack;
+  // The width of the bar's value, which its span and mapping take too.
+  using ValueType = decltype(Bar::m_value);
+
+ public:
+  // 16-bit booleans as the bars keep them.
+  static constexpr int16_t kTrue = -1;
+  static constexpr int16_t kFalse = 0;
+
+  // The design values of the children, set once at creation.
+  static void SetUp(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
+    bar.BackColor(Traits::kBackColor);
+    PaintedSurface::SetUp(bar.PictImg, kTrackColour);
+    bar.LblSlider.Transparent(true);
+    bar.LblSlider.Caption("");
+    bar.ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
+    bar.ImgCurseur.Stretch(false);
+    bar.ImgCurseur.Picture(Picture::FromBytes(Traits::ThumbIcon()));
+    PaintedSurface::SetUp(decBox, SystemColour(system_colour::kWindow));
+    PaintedSurface::SetUp(incBox, SystemColour(system_colour::kWindow));
+    bar.Timer1.Interval(0);
+    bar.Timer1.Enabled(true);
+  }
+
+  // The arrow's box is centred on the surface, by its outer size.
+  static void Triangle(PictureBox& img, float width, float height, const std::string& fleche,
+                       int16_t couleur) {
+    img.ForeColor(QBColor(couleur));
+    ArrowFan::Draw(img, img.Width() / 2.0f - width / 2.0f, img.Height() / 2.0f - height / 2.0f,
+                   width, height, fleche, Traits::kArrowAxis);
+  }
+
+  static void Value(Bar& bar, int16_t vNewValue) {
+    const float p = Track::ValuePosition(vNewValue, bar.m_scale, ThumbLength(bar));
+    PressTrackAt(bar, button::kLeft, Traits::X(p, 0.0f), Traits::Y(p, 0.0f));
+  }
+
+  static void Resize(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
+    if constexpr (Traits::kAdoptsContainedPicture) AdoptContainedPicture(bar);
+    PlaceArrowBoxes(bar, decBox, incBox);
+    PlaceTrack(bar, decBox, incBox);
+    bar.m_trackLength = TrackLength(bar);
+    bar.m_thumbLength = ThumbLength(bar);
+    bar.m_scale = Track::ScaleOf(bar.m_trackLength, bar.m_thumbLength);
+    Traits::Along(bar.ImgCurseur, 0.0f);
+    SizeThumbAcross(bar);
+    PaintFaces(bar, decBox, incBox);
+  }
+
+  static float PointerOffset(const PictureBox& track, float o, float p) {
+    return Track::PointerOffset(Traits::Length(track), o, p);
+  }
+
+  // The track press, for any button; kCentreButton centres the thumb even on it.
+  static void PressTrack(Bar& bar, int16_t button, float x, float y) {
+    const float p = Traits::AlongOf(x, y);
+    const float offset = Traits::Along(bar.ImgCurseur);
+    const bool keepsThumb =
+        button != kCentreButton &&
+        Track::OnThumb(Traits::OnThumbCoordinate(x, y), offset, ThumbLength(bar));
+    const Track::Press press =
+        Track::PressAt(p, offset, keepsThumb, TrackLength(bar), ThumbLength(bar));
+    if (press.anchor) bar.m_anchor = *press.anchor;
+    Traits::Along(bar.ImgCurseur, press.thumbOffset);
+    Report(bar, ValueOf(bar, press));
+  }
+
+  // A move over the track: the primary button alone drags, no button ends a drag, any
+  // other code (alone or together) neither continues nor ends one.
+  static void MoveOnTrack(Bar& bar, int16_t button, float x, float y) {
+    const float p = Traits::AlongOf(x, y);
+    if (button == button::kNone) {
+      EndDrag(bar);
+      return;
+    }
+    if (button != button::kLeft) return;
+    if (bar.m_dragging == kFalse) BeginDrag(bar, p);
+    bar.m_thumbMoved = kTrue;
+    if (!Track::WithinDragWindow(p, Traits::Along(bar.ImgCurseur), ThumbLength(bar))) return;
+    Traits::Along(bar.ImgCurseur, p - bar.m_anchor);
+    Report(bar, MapOffset(bar, p - bar.m_anchor));
+  }
+
+  // An arrow box held down: its flag set, the timer waiting the delay to repeat, its face
+  // green, and one step at once.
+  static void HoldArrowBox(Bar& bar, int16_t& pressed, PictureBox& box, const char* fleche) {
+    pressed = kTrue;
+    // A negative delay reaches the timer as it is; the host never ticks a timer whose
+    // interval is not positive, so the press steps once, as with 0.
+    bar.Timer1.Interval(bar.m_delayRep);
+    bar.Timer1.Enabled(true);
+    bar.Triangle(box, kArrowSize, kArrowSize, fleche, kArrowHeld);
+    bar.StepThumb();
+  }
+
+  // Its timer keeps its interval until the next press sets it again.
+  static void ReleaseArrowBox(Bar& bar, int16_t& pressed, PictureBox& box, const char* fleche) {
+    pressed = kFalse;
+    bar.Timer1.Enabled(false);
+    bar.Triangle(box, kArrowSize, kArrowSize, fleche, kArrowAtRest);
+  }
+
+  // The first tick comes after the delay; from then on the timer ticks every millisecond.
+  static void Tick(Bar& bar) {
+    if constexpr (Traits::kStepsBeforeShortening) {
+      bar.StepThumb();
+      bar.Timer1.Interval(1);
+    } else {
+      bar.Timer1.Interval(1);
+      bar.StepThumb();
+    }
+  }
+
+  // After a drag the step starts from the thumb's centre; otherwise from where the last step
+  // left its position. The decrement box wins if both are held.
+  static void StepThumb(Bar& bar) {
+    if (bar.m_thumbMoved != kFalse) {
+      bar.m_stepPos = Track::ThumbCentre(Traits::Along(bar.ImgCurseur), ThumbLength(bar));
+      bar.m_thumbMoved = kFalse;
+    }
+    if (bar.m_decPressed != kFalse) {
+      Step(bar, Track::Step::kDecrement);
+    } else if (bar.m_incPressed != kFalse) {
+      Step(bar, Track::Step::kIncrement);
+    }
+  }
+
+ private:
+  static constexpr int16_t kCentreButton = 255;
+  static constexpr Colour kTrackColour = RGB(192, 192, 255);
+  // Arrow boxes are this long along the bar, with a gap of kTrackGap before the track.
+  static constexpr float kArrowBoxLength = 435.0f;
+  static constexpr float kTrackGap = 15.0f;
+  static constexpr float kArrowSize = 150.0f;
+  // Palette indices of an arrow face at rest and while its box is held.
+  static constexpr int16_t kArrowAtRest = 0;
+  static constexpr int16_t kArrowHeld = 10;
+
+  // T and L are read from the children whenever they are used: a Change handler may have
+  // resized the bar since the last reading.
+  static float TrackLength(const Bar& bar) { return Traits::Length(bar.PictImg); }
+  static float ThumbLength(const Bar& bar) { return Traits::Length(bar.ImgCurseur); }
+
+  static void AdoptContainedPicture(Bar& bar) {
+    for (Widget* control : bar.ContainedControls()) {
+      if (!control->Name().starts_with("Image")) continue;
+      // Only an image or a surface has a picture to give; a match without one is passed
+      // over and the thumb keeps what it shows.
+      const Picture* picture = nullptr;
+      if (const auto* image = dynamic_cast<const Image*>(control)) {
+        picture = &image->Picture();
+      } else if (const auto* surface = dynamic_cast<const PictureBox*>(control)) {
+        picture = &surface->Picture();
+      }
+      if (picture != nullptr && !picture->Empty()) bar.ImgCurseur.Picture(*picture);
+    }
+  }
+
+  static void PlaceArrowBoxes(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
+    const float breadth = Traits::Breadth(bar);
+    Traits::Place(decBox, 0.0f, 0.0f, kArrowBoxLength, breadth);
+    Traits::Place(incBox, Traits::Length(bar) - kArrowBoxLength, 0.0f, kArrowBoxLength, breadth);
+  }
+
+  static void PlaceTrack(Bar& bar, const PictureBox& decBox, const PictureBox& incBox) {
+    const float length =
+        TrackLengthFor(Traits::Length(bar), Traits::Length(incBox), Traits::Length(decBox));
+    Traits::Place(bar.PictImg, Traits::Length(decBox) + kTrackGap, 0.0f, length,
+                  Traits::Breadth(bar));
+    // The pointer-catching label covers the whole track.
+    bar.LblSlider.Move(0.0f, 0.0f, bar.PictImg.Width(), bar.PictImg.Height());
+  }
+
+  static float TrackLengthFor(float barLength, float incBoxLength, float decBoxLength) {
+    const float between = barLength - incBoxLength - decBoxLength - 2.0f * kTrackGap;
+    // A bar too short for both boxes gets a track as long as itself, under the increment box.
+    return between > 0.0f ? between : barLength;
+  }
+
+  // The thumb's cross size is the track's scaled by thumb length per track length; when
+  // that reaches the bar's breadth the thumb fills it, stretched, else it shows its
+  // picture's own size, centred across the track.
+  static void SizeThumbAcross(Bar& bar) {
+    // Without a scale (a track or a thumb of length 0, as in a combo with no items yet) the
+    // cross size has nothing to follow; the thumb keeps it until a Resize with a real track.
+    if (bar.m_scale == 0.0f) return;
+    Image& thumb = bar.ImgCurseur;
+    Traits::Breadth(thumb, Traits::Breadth(bar.PictImg) / bar.m_scale);
+    if (Traits::Breadth(thumb) >= Traits::Breadth(bar)) {
+      thumb.Stretch(true);
+      Traits::Across(thumb, 0.0f);
+      Traits::Breadth(thumb, Traits::Breadth(bar));
+    } else {
+      thumb.Stretch(false);
+      Traits::Across(thumb, Traits::Breadth(bar.PictImg) / 2.0f - Traits::Breadth(thumb) / 2.0f);
+    }
+  }
+
+  static void PaintFaces(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
+    BarRamp::Fill(bar.m_drawingTool, bar.PictImg, Traits::kRampMode);
+    BarRamp::Fill(bar.m_drawingTool, incBox, Traits::kRampMode);
+    BarRamp::Fill(bar.m_drawingTool, decBox, Traits::kRampMode);
+    bar.Triangle(decBox, kArrowSize, kArrowSize, "<", kArrowAtRest);
+    bar.Triangle(incBox, kArrowSize, kArrowSize, ">", kArrowAtRest);
+  }
+
+  static ValueType MapOffset(const Bar& bar, float offset) {
+    return Track::MapOffset<ValueType>(offset, TrackLength(bar), ThumbLength(bar), bar.m_min,
+                                       bar.m_max);
+  }
+
+  static ValueType ValueOf(const Bar& bar, const Track::Press& press) {
+    switch (press.zone) {
+      case Track::Zone::kStart:
+        return ValueType{bar.m_min};
+      case Track::Zone::kFar:
+        return ValueType{bar.m_max};
+      case Track::Zone::kMiddle:
+        break;
+    }
+    return MapOffset(bar, press.thumbOffset);
+  }
+
+  // Stores v, repaints the thumb and raises Change, only when v differs from the value.
+  static void Report(Bar& bar, ValueType v) {
+    if (v == bar.m_value) return;
+    bar.m_value = v;
+    bar.ImgCurseur.Refresh();
+    bar.Change.Raise(bar.m_value);
+  }
+
+  // The handler is the track press, whoever presses.
+  static void PressTrackAt(Bar& bar, int16_t button, float x, float y) {
+    int16_t shift = 0;
+    bar.LblSlider_MouseDown(button, shift, x, y);
+  }
+
+  static void BeginDrag(Bar& bar, float p) {
+    bar.m_anchor = Bar::PointerOffset(bar.PictImg, Traits::Along(bar.ImgCurseur), p);
+    bar.m_dragging = kTrue;
+    ScreenPoint origin{0, 0};
+    APi::ClientToScreen(bar.PictImg.hWnd(), origin);
+    bar.m_dragClip = Traits::ToScreen(Track::DragClip(
+        bar.m_anchor, TrackLength(bar), ThumbLength(bar), Traits::Breadth(bar.PictImg),
+        Traits::AlongOf(origin), Traits::AcrossOf(origin)));
+    APi::ClipCursor(bar.m_dragClip);
+  }
+
+  // Gives the cursor back the clipping saved at Initialize; nothing when no drag is on.
+  static void EndDrag(Bar& bar) {
+    if (bar.m_dragging == kFalse) return;
+    APi::ClipCursor(bar.m_savedClip);
+    bar.m_dragging = kFalse;
+  }
+
+  static void Step(Bar& bar, Track::Step step) {
+    bar.m_stepPos = Track::StepFrom(step, bar.m_stepPos, static_cast<double>(bar.m_large),
+                                    TrackLength(bar), ThumbLength(bar));
+    PressTrackAt(bar, Traits::kStepButton, Traits::X(bar.m_stepPos, 0.0f),
+                 Traits::Y(bar.m_stepPos, 0.0f));
+    bar.m_stepPos = Track::SnapAfterStep(step, bar.m_stepPos, TrackLength(bar), ThumbLength(bar));
+  }
+};
+
+}  // namespace twipkit
