@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "assets/Assets.h"
+#include "drawing/ArrowFan.h"
+#include "drawing/PaintedSurface.h"
 #include "host/pixels/Picture.h"
 #include "host/values/Numeric.h"
 #include "host/values/ScreenTypes.h"
@@ -82,9 +84,8 @@ void ControlCombo::SetUpChildren() {
   DisarmClose();
   Timer1.Interval(0);
   PictText.BackColor(kSurfaceColour);
-  CmdSelect.BackColor(kSurfaceColour);
-  CmdSelect.Border(BorderStyle::kNone);
-  CmdSelect.AutoRedraw(true);
+  // Every Triangle call sets the button's line colour before it draws.
+  PaintedSurface::SetUp(CmdSelect, kSurfaceColour);
   Text.Border(false);
   PictList.BackColor(kSurfaceColour);
   PictList.Visible(false);
@@ -165,20 +166,11 @@ void ControlCombo::RemoveLabel() {
 void ControlCombo::Triangle(PictureBox& Img, const int16_t& offsety, const float& Width,
                             const float& Height, const std::string& Fleche,
                             const int16_t& Couleur) {
+  // Centred across Img by the arrow's width; along it, the box starts offsety from the top.
   const float x0 = Img.Width() / 2.0f - Width / 2.0f;
   Img.ForeColor(QBColor(Couleur));
-  if (Fleche == "<" || Fleche == ">") {
-    const float top = static_cast<float>(offsety);
-    const float bottom = top + Height;
-    const bool up = Fleche == "<";
-    const float apexY = up ? top : bottom;
-    const float baseY = up ? bottom : top;
-    const int16_t n = ToInt16(Height);
-    // The counter is wider than n so the loop ends even at n = 32767.
-    for (int32_t i = 0; i <= n; ++i) {
-      Img.Line(x0 + Width / 2.0f, apexY, x0 + static_cast<float>(i), baseY);
-    }
-  }
+  ArrowFan::Draw(Img, x0, static_cast<float>(offsety), Width, Height, Fleche,
+                 ArrowFan::Axis::kUpDown);
   Img.Refresh();
 }
 
