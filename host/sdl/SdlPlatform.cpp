@@ -10,6 +10,7 @@
 #include "host/widgets/Window.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/X11ErrorFilter.h"
+#include "host/sdl/X11Pointer.h"
 
 namespace twipkit {
 namespace {
@@ -243,7 +244,11 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
   HoldPointerInside(applied);
 }
 
-void SdlPlatform::GetCursorPos(ScreenPoint& point) { SDL_GetGlobalMouseState(&point.x, &point.y); }
+void SdlPlatform::GetCursorPos(ScreenPoint& point) {
+  // Asked of X itself where SDL's answer could be stale; any window gives the connection.
+  SDL_Window* window = views_.empty() ? nullptr : views_.front()->Get();
+  if (!x11_pointer::Position(window, point)) SDL_GetGlobalMouseState(&point.x, &point.y);
+}
 
 std::string SdlPlatform::ClipboardText() {
   char* text = SDL_GetClipboardText();
