@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combo/ControlCombo.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
@@ -10,19 +11,21 @@
 namespace twipkit {
 
 // The demonstration window. Its children are members declared in tab order, so they are
-// created in that order. The combo and the scrolled text box take their places, tab 0 and
-// tab 2, when they are added.
+// created in that order. The scrolled text box takes its place, tab 2, when it is added.
 class Form1 : public Window {
  public:
   Form1();
 
   void Load() override;
 
+  ControlCombo& ControlCombo1;
   TextBox& Text3;
   ControlVScrollBarDR& ControlVScrollBarDR1;
   ControlHScrollBarDR& ControlHScrollBarDR1;
 
  private:
+  void ControlCombo1_ClickLabel();
+
   template <typename T, typename... Args>
   T& Place(float left, float top, float width, float height, Args&&... args) {
     T& child = Add<T>(std::forward<Args>(args)...);

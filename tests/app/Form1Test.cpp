@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "host/widgets/Image.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/TextBox.h"
 
 namespace twipkit {
 namespace {
@@ -15,6 +17,7 @@ struct Geometry {
 };
 
 constexpr Geometry kChildren[] = {
+    {"ControlCombo1", 4740, 960, 2340, 285},
     {"Text3", 4740, 480, 2340, 285},
     {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
     {"ControlHScrollBarDR1", 600, 4140, 6975, 435},
@@ -30,16 +33,26 @@ class Form1Test : public ::testing::Test {
         [this](int16_t& v) { horizontalChanges.push_back(v); });
     env.Host().Open(*form);
   }
-  // Clicks an arrow box of a bar (or any child) in the middle.
-  void ClickCentre(const char* name) {
-    Widget& box = *form->Find(name);
-    float x = 0;
-    float y = 0;
-    box.ClientOriginInWindow(x, y);
-    env.MoveToTwips(*form, x + box.Width() / 2, y + box.Height() / 2);
+  // Clicks (x, y) twips from a widget's client origin.
+  void ClickAt(const Widget& widget, float x, float y) {
+    float ox = 0;
+    float oy = 0;
+    widget.ClientOriginInWindow(ox, oy);
+    env.MoveToTwips(*form, ox + x, oy + y);
     env.Press();
     env.Release();
   }
+  // Clicks the middle of a bar's arrow box.
+  void ClickCentre(const Widget& bar, const char* name) {
+    const Widget& box = *bar.Find(name);
+    ClickAt(box, box.Width() / 2, box.Height() / 2);
+  }
+  void ClickInCombo(const char* name, float x, float y) {
+    ClickAt(*form->ControlCombo1.Find(name), x, y);
+  }
+  void OpenCombo() { ClickInCombo("CmdSelect", 112, 135); }
+  // Row 1 is the first of the open panel's ten, 210 twips apart.
+  void PickComboRow(int row) { ClickInCombo("Label1", 600, row * 210.0f - 105); }
   float ThumbOf(const Widget& bar, bool vertical) {
     const auto* thumb = bar.FindAs<Image>("ImgCurseur");
     return vertical ? thumb->Top() : thumb->Left();
@@ -72,8 +85,8 @@ TEST_F(Form1Test, WindowAndChildrenStandWhereTheyBelong) {
 TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
   std::vector<std::string> order;
   for (const auto& child : form->Children()) order.push_back(child->Name());
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"Text3", "ControlVScrollBarDR1", "ControlHScrollBarDR1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"ControlCombo1", "Text3", "ControlVScrollBarDR1",
+                                             "ControlHScrollBarDR1"}));
 }
 
 TEST_F(Form1Test, LoadSetsTheBarsRangesAndPlacesTheirThumbs) {
@@ -92,8 +105,8 @@ TEST_F(Form1Test, StepsAreSeventyEightAndTheFractionalVerticalStep) {
   // The first click presses inside the start zone and snaps the stepping position to the
   // thumb's centre (240); the second moves the thumb by exactly one step from there.
   for (int click = 0; click < 2; ++click) {
-    ClickCentre("PictDroite");
-    ClickCentre("PictBas");
+    ClickCentre(form->ControlHScrollBarDR1, "PictDroite");
+    ClickCentre(form->ControlVScrollBarDR1, "PictBas");
   }
   EXPECT_EQ(ThumbOf(form->ControlHScrollBarDR1, false), 78.0f);  // 77.5 went to the even 78
   EXPECT_EQ(form->ControlHScrollBarDR1.Value(), 113);            // 78 * 900 / 5595 + 100
@@ -103,7 +116,7 @@ TEST_F(Form1Test, StepsAreSeventyEightAndTheFractionalVerticalStep) {
 }
 
 TEST_F(Form1Test, HoldingAnArrowBoxRepeatsAfterTheHundredMillisecondDelay) {
-  Widget& box = *form->Find("PictBas");
+  const Widget& box = *form->ControlVScrollBarDR1.Find("PictBas");
   float x = 0;
   float y = 0;
   box.ClientOriginInWindow(x, y);
@@ -129,6 +142,53 @@ TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {
       EXPECT_FLOAT_EQ(widget.Height(), child.height) << child.name;
     }
   }
+}
+
+TEST_F(Form1Test, LoadFillsTheComboAndShowsItsFirstItem) {
+  ControlCombo& combo = form->ControlCombo1;
+  EXPECT_EQ(combo.ListCount(), 11);
+  EXPECT_EQ(combo.FindAs<TextBox>("Text")->Text(), " Essai0");
+  EXPECT_TRUE(form->Text3.Text().empty());
+  EXPECT_FALSE(combo.Find("PictList")->Visible());
+  EXPECT_FLOAT_EQ(combo.Height(), 285);
+  const Widget& bar = *combo.Find("VScrollBar");
+  EXPECT_TRUE(bar.Visible());
+  EXPECT_EQ(dynamic_cast<const ControlVScrollBarDR&>(bar).Max(), 1.0f);
+  const Colour buttonFace = SystemColour(system_colour::kButtonFace);
+  for (const char* name : {"PictList", "PictText", "CmdSelect"}) {
+    EXPECT_EQ(combo.FindAs<PictureBox>(name)->BackColor(), buttonFace) << name;
+  }
+  EXPECT_EQ(combo.FindAs<TextBox>("Text")->BackColor(), buttonFace);
+}
+
+TEST_F(Form1Test, APickWritesTheItemsNumberIntoText3) {
+  OpenCombo();
+  PickComboRow(1);
+  EXPECT_EQ(form->Text3.Text(), "1");
+  // Scrolled by one with the bar's arrow box, the first row shows Essai1.
+  OpenCombo();
+  ClickInCombo("PictBas", 135, 200);
+  PickComboRow(1);
+  EXPECT_EQ(form->Text3.Text(), "2");
+  OpenCombo();
+  PickComboRow(10);
+  EXPECT_EQ(form->Text3.Text(), "11");
+  EXPECT_EQ(form->ControlCombo1.FindAs<TextBox>("Text")->Text(), " Essai10");
+}
+
+TEST_F(Form1Test, TheSameItemPickedTwiceIsWrittenTwiceAndTypingInText3LeavesTheComboAlone) {
+  OpenCombo();
+  PickComboRow(1);
+  env.MoveToTwips(*form, 4740 + 1000, 480 + 140);
+  env.Press();
+  env.Release();
+  env.Type("x");
+  EXPECT_EQ(form->Text3.Text(), "1x");
+  EXPECT_EQ(form->ControlCombo1.ListGetIndex(), 1);
+  EXPECT_EQ(form->ControlCombo1.FindAs<TextBox>("Text")->Text(), " Essai0");
+  OpenCombo();
+  PickComboRow(1);
+  EXPECT_EQ(form->Text3.Text(), "1");
 }
 
 }  // namespace
