@@ -10,6 +10,7 @@ Form1::Form1()
     : Window("Form1"),
       ControlCombo1(Place<ControlCombo>(4740.0f, 960.0f, 2340.0f, 285.0f, "ControlCombo1")),
       Text3(Place<TextBox>(4740.0f, 480.0f, 2340.0f, 285.0f, "Text3")),
+      ControlTextBox1(Place<ControlTextBox>(300.0f, 240.0f, 3720.0f, 3405.0f, "ControlTextBox1")),
       ControlVScrollBarDR1(
           Place<ControlVScrollBarDR>(8040.0f, 120.0f, 435.0f, 4455.0f, "ControlVScrollBarDR1")),
       ControlHScrollBarDR1(

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "combo/ControlCombo.h"
+#include "containers/ControlTextBox.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
@@ -11,7 +12,7 @@
 namespace twipkit {
 
 // The demonstration window. Its children are members declared in tab order, so they are
-// created in that order. The scrolled text box takes its place, tab 2, when it is added.
+// created in that order.
 class Form1 : public Window {
  public:
   Form1();
@@ -20,6 +21,7 @@ class Form1 : public Window {
 
   ControlCombo& ControlCombo1;
   TextBox& Text3;
+  ControlTextBox& ControlTextBox1;
   ControlVScrollBarDR& ControlVScrollBarDR1;
   ControlHScrollBarDR& ControlHScrollBarDR1;
 

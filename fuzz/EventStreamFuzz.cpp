@@ -6,35 +6,18 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "fuzz/support/FuzzBytes.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace {
 
-class Bytes {
- public:
-  Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return position_ >= size_; }
-  uint8_t Next() { return Empty() ? 0 : data_[position_++]; }
-  int32_t NextSigned16() {
-    const auto high = static_cast<uint16_t>(Next() << 8);
-    return static_cast<int16_t>(high | Next());
-  }
+constexpr twipkit::Key kKeys[] = {
+    twipkit::Key::kBackspace, twipkit::Key::kDelete, twipkit::Key::kLeft, twipkit::Key::kRight,
+    twipkit::Key::kUp,        twipkit::Key::kDown,   twipkit::Key::kHome, twipkit::Key::kEnd,
+    twipkit::Key::kEnter,     twipkit::Key::kTab,    twipkit::Key::kA,    twipkit::Key::kC,
+    twipkit::Key::kX,         twipkit::Key::kV};
 
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t position_ = 0;
-};
-
-constexpr twipkit::Key kKeys[] = {twipkit::Key::kBackspace, twipkit::Key::kDelete,
-                                  twipkit::Key::kLeft,      twipkit::Key::kRight,
-                                  twipkit::Key::kUp,        twipkit::Key::kDown,
-                                  twipkit::Key::kHome,      twipkit::Key::kEnd,
-                                  twipkit::Key::kEnter,     twipkit::Key::kTab,
-                                  twipkit::Key::kA,         twipkit::Key::kC,
-                                  twipkit::Key::kX,         twipkit::Key::kV};
-
-void Step(twipkit::HeadlessHost& env, twipkit::Form1& window, Bytes& bytes) {
+void Step(twipkit::HeadlessHost& env, twipkit::Form1& window, twipkit::fuzz::FuzzBytes& bytes) {
   const int16_t buttons[] = {twipkit::button::kLeft, twipkit::button::kRight,
                              twipkit::button::kMiddle};
   switch (bytes.Next() % 7) {
@@ -67,7 +50,7 @@ void Step(twipkit::HeadlessHost& env, twipkit::Form1& window, Bytes& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   twipkit::HeadlessHost env;
   twipkit::Form1& window = env.Open<twipkit::Form1>();
-  Bytes bytes(data, size);
+  twipkit::fuzz::FuzzBytes bytes(data, size);
   for (int steps = 0; steps < 400 && !bytes.Empty(); ++steps) Step(env, window, bytes);
   env.Render(window);
   return 0;

@@ -1,5 +1,7 @@
 #include "scrollbars/ScrollTrack.h"
 
+#include <algorithm>
+
 namespace twipkit {
 
 ScrollTrack::Zone ScrollTrack::ZoneOf(float p, float trackLength, float thumbLength) {
@@ -60,6 +62,29 @@ ScrollTrack::TrackRect ScrollTrack::DragClip(float anchor, float trackLength, fl
   return {ToInt32(double{anchor} / kTwipsPerPixel + originAlong),
           ToInt32(double{travelEnd} / kTwipsPerPixel + originAlong + 1), originAcross,
           ToInt32(double{trackBreadth} / kTwipsPerPixel + originAcross)};
+}
+
+std::optional<ScrollTrack::TrackRect> ScrollTrack::ReachableClip(const TrackRect& clip,
+                                                                 const TrackRect& track) {
+  const TrackRect reachable = {
+      std::max(std::min(clip.alongStart, clip.alongEnd), track.alongStart),
+      std::min(std::max(clip.alongStart, clip.alongEnd), track.alongEnd),
+      std::max(std::min(clip.acrossStart, clip.acrossEnd), track.acrossStart),
+      std::min(std::max(clip.acrossStart, clip.acrossEnd), track.acrossEnd)};
+  if (reachable.alongStart >= reachable.alongEnd || reachable.acrossStart >= reachable.acrossEnd) {
+    return std::nullopt;
+  }
+  return reachable;
+}
+
+bool ScrollTrack::DragCanEnd(const TrackRect& clip, const TrackRect& track,
+                             const TrackRect& thumb) {
+  const std::optional<TrackRect> reachable = ReachableClip(clip, track);
+  if (!reachable) return false;
+  const bool underTheThumb =
+      thumb.alongStart <= reachable->alongStart && reachable->alongEnd <= thumb.alongEnd &&
+      thumb.acrossStart <= reachable->acrossStart && reachable->acrossEnd <= thumb.acrossEnd;
+  return !underTheThumb;
 }
 
 float ScrollTrack::StepFrom(Step step, float stepPos, double large, float trackLength,

@@ -38,6 +38,7 @@ class ScrollTrack {
     int32_t alongEnd;
     int32_t acrossStart;
     int32_t acrossEnd;
+    bool operator==(const TrackRect&) const = default;
   };
 
   // How far along the track the pointer may be from the thumb for a drag to move it.
@@ -92,6 +93,14 @@ class ScrollTrack {
   // track's breadth; origin is the track's client origin on the screen.
   static TrackRect DragClip(float anchor, float trackLength, float thumbLength, float trackBreadth,
                             int32_t originAlong, int32_t originAcross);
+  // The part of a drag's confinement that lies on the track's reachable pixels, where a
+  // buttonless move can end the drag; nothing when they do not meet. Without this a first drag move
+  // far from the thumb could confine the cursor where no move ever reaches the track again. The
+  // confinement is normalised first, as the desktop would.
+  static std::optional<TrackRect> ReachableClip(const TrackRect& clip, const TrackRect& track);
+  // Whether a buttonless move inside clip can still reach the track beside the thumb, the
+  // two given by the pixels of them that show.
+  static bool DragCanEnd(const TrackRect& clip, const TrackRect& track, const TrackRect& thumb);
 
   // The position an arrow step presses at: moved by large toward its end unless it already
   // lies past the boundary it is heading for. The sum is taken in double and stored as a

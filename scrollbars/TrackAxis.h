@@ -44,6 +44,10 @@ class TrackAxis {
     if (kVertical) return {r.acrossStart, r.alongStart, r.acrossEnd, r.alongEnd};
     return {r.alongStart, r.acrossStart, r.alongEnd, r.acrossEnd};
   }
+  static ScrollTrack::TrackRect FromScreen(const ScreenRect& r) {
+    if (kVertical) return {r.Top, r.Bottom, r.Left, r.Right};
+    return {r.Left, r.Right, r.Top, r.Bottom};
+  }
 };
 
 using VerticalTrack = TrackAxis<TrackOrientation::kVertical>;

@@ -25,6 +25,8 @@ class TextBox : public Widget {
   // Stores the text as given; caret and selection are clamped into it. Raises Change
   // when the text differs.
   void Text(std::string vNewValue);
+  // The text's length in characters, the unit of SelStart.
+  int32_t TextLength() const { return layout_.CharCount(); }
   int32_t SelStart() const;
   // Puts the caret before character vNewValue (clamped into the text), clears the
   // selection and scrolls the caret into view.

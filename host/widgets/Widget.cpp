@@ -122,6 +122,20 @@ PixelRect Widget::WindowPixelBounds() const {
   return PixelBounds(container.left + border, container.top + border);
 }
 
+PixelRect Widget::VisibleWindowPixelBounds() const {
+  if (!Showing()) return {};
+  PixelRect visible = WindowPixelBounds();
+  for (const Widget* container = parent_; container != nullptr; container = container->parent_) {
+    if (const auto* window = dynamic_cast<const Window*>(container)) {
+      return Intersect(visible, {0, 0, window->PixelWidth(), window->PixelHeight()});
+    }
+    visible = Intersect(
+        visible, Inset(container->WindowPixelBounds(), TwipsToPixels(container->BorderTwips())));
+  }
+  // A widget outside any window shows nowhere.
+  return {};
+}
+
 void Widget::ZOrder(int32_t position) {
   if (parent_ == nullptr) return;
   auto& stack = parent_->stacking_;

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/pixels/PixelBuffer.h"
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
 #include "host/values/Keys.h"
-#include "host/pixels/PixelBuffer.h"
 #include "host/widgets/ToolkitKey.h"
 
 namespace twipkit {
@@ -110,6 +110,9 @@ class Widget {
   PixelRect PixelBounds(int32_t originX, int32_t originY) const;
   // The widget's outer rectangle in its window's pixels.
   PixelRect WindowPixelBounds() const;
+  // The part of it that its containers and its window let show, where the pointer can
+  // reach it; empty while it is not showing.
+  PixelRect VisibleWindowPixelBounds() const;
   // Position of the client origin in twips from the window's client origin.
   void ClientOriginInWindow(float& x, float& y) const;
 

@@ -28,6 +28,7 @@ ControlHScrollBarDR::ControlHScrollBarDR(std::string name)
 void ControlHScrollBarDR::ConnectHandlers() {
   LblSlider.MouseDown.Connect(this, &ControlHScrollBarDR::LblSlider_MouseDown);
   LblSlider.MouseMove.Connect(this, &ControlHScrollBarDR::LblSlider_MouseMove);
+  LblSlider.MouseUp.Connect(this, &ControlHScrollBarDR::LblSlider_MouseUp);
   PictGauche.MouseDown.Connect(this, &ControlHScrollBarDR::PictGauche_MouseDown);
   PictGauche.MouseUp.Connect(this, &ControlHScrollBarDR::PictGauche_MouseUp);
   PictDroite.MouseDown.Connect(this, &ControlHScrollBarDR::PictDroite_MouseDown);
@@ -67,6 +68,10 @@ void ControlHScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& 
 
 void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
   Behaviour::MoveOnTrack(*this, Button, X, Y);
+}
+
+void ControlHScrollBarDR::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this);
 }
 
 void ControlHScrollBarDR::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {

@@ -57,6 +57,7 @@ class ControlHScrollBarDR : public CompositeControl {
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictGauche_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictGauche_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictDroite_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);

@@ -28,6 +28,7 @@ ControlVScrollBarDR::ControlVScrollBarDR(std::string name)
 void ControlVScrollBarDR::ConnectHandlers() {
   LblSlider.MouseDown.Connect(this, &ControlVScrollBarDR::LblSlider_MouseDown);
   LblSlider.MouseMove.Connect(this, &ControlVScrollBarDR::LblSlider_MouseMove);
+  LblSlider.MouseUp.Connect(this, &ControlVScrollBarDR::LblSlider_MouseUp);
   PictHaut.MouseDown.Connect(this, &ControlVScrollBarDR::PictHaut_MouseDown);
   PictHaut.MouseUp.Connect(this, &ControlVScrollBarDR::PictHaut_MouseUp);
   PictBas.MouseDown.Connect(this, &ControlVScrollBarDR::PictBas_MouseDown);
@@ -68,6 +69,10 @@ void ControlVScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& 
 
 void ControlVScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
   Behaviour::MoveOnTrack(*this, Button, X, Y);
+}
+
+void ControlVScrollBarDR::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this);
 }
 
 void ControlVScrollBarDR::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {

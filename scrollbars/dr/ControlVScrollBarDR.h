@@ -58,6 +58,7 @@ class ControlVScrollBarDR : public CompositeControl {
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictHaut_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictHaut_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void PictBas_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/ArrowFan.h"
@@ -17,6 +18,7 @@
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Widget.h"
+#include "host/widgets/Window.h"
 #include "scrollbars/ScrollTrack.h"
 #include "scrollbars/dr/DrScrollBarTraits.h"
 
@@ -63,7 +65,7 @@ class DrScrollBarBehaviour {
 
   static void Value(Bar& bar, int16_t vNewValue) {
     const float p = Track::ValuePosition(vNewValue, bar.m_scale, ThumbLength(bar));
-    PressTrackAt(bar, button::kLeft, Traits::X(p, 0.0f), Traits::Y(p, 0.0f));
+    PressTrackAt(bar, Traits::kValueWriteMayKeepThumb ? button::kLeft : kCentreButton, p);
   }
 
   static void Resize(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
@@ -82,13 +84,12 @@ class DrScrollBarBehaviour {
     return Track::PointerOffset(Traits::Length(track), o, p);
   }
 
-  // The track press, for any button; kCentreButton centres the thumb even on it.
+  // The track press, for any button; kCentreButton centres the thumb even on it. A press
+  // whose position along the track lies inside the thumb keeps the thumb where it is.
   static void PressTrack(Bar& bar, int16_t button, float x, float y) {
     const float p = Traits::AlongOf(x, y);
     const float offset = Traits::Along(bar.ImgCurseur);
-    const bool keepsThumb =
-        button != kCentreButton &&
-        Track::OnThumb(Traits::OnThumbCoordinate(x, y), offset, ThumbLength(bar));
+    const bool keepsThumb = button != kCentreButton && Track::OnThumb(p, offset, ThumbLength(bar));
     const Track::Press press =
         Track::PressAt(p, offset, keepsThumb, TrackLength(bar), ThumbLength(bar));
     if (press.anchor) bar.m_anchor = *press.anchor;
@@ -110,6 +111,19 @@ class DrScrollBarBehaviour {
     if (!Track::WithinDragWindow(p, Traits::Along(bar.ImgCurseur), ThumbLength(bar))) return;
     Traits::Along(bar.ImgCurseur, p - bar.m_anchor);
     Report(bar, MapOffset(bar, p - bar.m_anchor));
+  }
+
+  // A release over the track. Where the thumb now covers all the confinement lets the
+  // pointer reach (another button's press may have moved it there), no buttonless move could
+  // end the drag, so it ends here.
+  static void ReleaseOnTrack(Bar& bar) {
+    if (bar.m_dragging == kFalse) return;
+    if (Track::DragCanEnd(Traits::FromScreen(bar.m_dragClip),
+                          Traits::FromScreen(OnScreen(bar, bar.PictImg)),
+                          Traits::FromScreen(OnScreen(bar, bar.ImgCurseur)))) {
+      return;
+    }
+    EndDrag(bar);
   }
 
   // An arrow box held down: its flag set, the timer waiting the delay to repeat, its face
@@ -260,10 +274,13 @@ class DrScrollBarBehaviour {
     bar.Change.Raise(bar.m_value);
   }
 
-  // The handler is the track press, whoever presses.
-  static void PressTrackAt(Bar& bar, int16_t button, float x, float y) {
+  // The handler is the track press, whoever presses: here at p along the track, 0 across.
+  static void PressTrackAt(Bar& bar, int16_t button, float p) {
+    int16_t pressed = button;
     int16_t shift = 0;
-    bar.LblSlider_MouseDown(button, shift, x, y);
+    float x = Traits::X(p, 0.0f);
+    float y = Traits::Y(p, 0.0f);
+    bar.LblSlider_MouseDown(pressed, shift, x, y);
   }
 
   static void BeginDrag(Bar& bar, float p) {
@@ -271,10 +288,26 @@ class DrScrollBarBehaviour {
     bar.m_dragging = kTrue;
     ScreenPoint origin{0, 0};
     APi::ClientToScreen(bar.PictImg.hWnd(), origin);
-    bar.m_dragClip = Traits::ToScreen(Track::DragClip(
-        bar.m_anchor, TrackLength(bar), ThumbLength(bar), Traits::Breadth(bar.PictImg),
-        Traits::AlongOf(origin), Traits::AcrossOf(origin)));
+    const int32_t along = Traits::AlongOf(origin);
+    const int32_t across = Traits::AcrossOf(origin);
+    const float breadth = Traits::Breadth(bar.PictImg);
+    const std::optional<Track::TrackRect> reachable = Track::ReachableClip(
+        Track::DragClip(bar.m_anchor, TrackLength(bar), ThumbLength(bar), breadth, along, across),
+        Traits::FromScreen(OnScreen(bar, bar.PictImg)));
+    // With no part of the track to confine to, the drag runs unconfined.
+    if (!reachable) return;
+    bar.m_dragClip = Traits::ToScreen(*reachable);
     APi::ClipCursor(bar.m_dragClip);
+  }
+
+  // The pixels of a part of the bar on the screen that the pointer can reach: those its
+  // containers and window let show.
+  static ScreenRect OnScreen(Bar& bar, const Widget& part) {
+    const PixelRect visible = part.VisibleWindowPixelBounds();
+    ScreenPoint window{0, 0};
+    if (Window* top = bar.TopLevel()) APi::ClientToScreen(top->hWnd(), window);
+    return {visible.left + window.x, visible.top + window.y, visible.right + window.x,
+            visible.bottom + window.y};
   }
 
   // Gives the cursor back the clipping saved at Initialize; nothing when no drag is on.
@@ -287,8 +320,7 @@ class DrScrollBarBehaviour {
   static void Step(Bar& bar, Track::Step step) {
     bar.m_stepPos = Track::StepFrom(step, bar.m_stepPos, static_cast<double>(bar.m_large),
                                     TrackLength(bar), ThumbLength(bar));
-    PressTrackAt(bar, Traits::kStepButton, Traits::X(bar.m_stepPos, 0.0f),
-                 Traits::Y(bar.m_stepPos, 0.0f));
+    PressTrackAt(bar, kCentreButton, bar.m_stepPos);
     bar.m_stepPos = Track::SnapAfterStep(step, bar.m_stepPos, TrackLength(bar), ThumbLength(bar));
   }
 };

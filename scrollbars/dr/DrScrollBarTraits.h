@@ -7,7 +7,6 @@
 #include "drawing/ArrowFan.h"
 #include "drawing/BarRamp.h"
 #include "host/values/Colour.h"
-#include "host/values/Keys.h"
 #include "scrollbars/TrackAxis.h"
 
 namespace twipkit {
@@ -28,8 +27,7 @@ class ControlHScrollBarDR;
 // | mapped value                 |                              |                              |
 // | Value (read)                 | saturates to 16 bits         | the field as it is           |
 // | m_large, Large               | float                        | int32_t                      |
-// | on-thumb test compares       | Y, along the track           | Y, across the track          |
-// | step press                   | button 255, X 0, Y position  | button 1, X position, Y 0    |
+// | a Value write on the thumb   | keeps the thumb there        | centres the thumb            |
 // | timer tick                   | interval 1 ms, then step     | step, then interval 1 ms     |
 // | contained "Image..." picture | becomes the thumb's          | ignored                      |
 // | own background               | system highlight             | system active caption        |
@@ -47,9 +45,7 @@ struct DrScrollBarTraits;
 
 template <>
 struct DrScrollBarTraits<ControlVScrollBarDR> : VerticalTrack {
-  static float OnThumbCoordinate(float, float y) { return y; }
-  // The only button code that centres the thumb on a press even where the thumb lies.
-  static constexpr int16_t kStepButton = 255;
+  static constexpr bool kValueWriteMayKeepThumb = true;
   static constexpr bool kStepsBeforeShortening = false;
   static constexpr bool kAdoptsContainedPicture = true;
   static constexpr Colour kBackColor = SystemColour(system_colour::kHighlight);
@@ -60,10 +56,7 @@ struct DrScrollBarTraits<ControlVScrollBarDR> : VerticalTrack {
 
 template <>
 struct DrScrollBarTraits<ControlHScrollBarDR> : HorizontalTrack {
-  // Its own Value writer and stepping pass Y = 0 and the thumb's offset is never negative,
-  // so only a pointer press can find itself "on" the thumb.
-  static float OnThumbCoordinate(float, float y) { return y; }
-  static constexpr int16_t kStepButton = button::kLeft;
+  static constexpr bool kValueWriteMayKeepThumb = false;
   static constexpr bool kStepsBeforeShortening = true;
   static constexpr bool kAdoptsContainedPicture = false;
   static constexpr Colour kBackColor = SystemColour(system_colour::kActiveCaption);

@@ -19,6 +19,7 @@ struct Geometry {
 constexpr Geometry kChildren[] = {
     {"ControlCombo1", 4740, 960, 2340, 285},
     {"Text3", 4740, 480, 2340, 285},
+    {"ControlTextBox1", 300, 240, 3720, 3405},
     {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
     {"ControlHScrollBarDR1", 600, 4140, 6975, 435},
 };
@@ -42,11 +43,14 @@ class Form1Test : public ::testing::Test {
     env.Press();
     env.Release();
   }
-  // Clicks the middle of a bar's arrow box.
+  // Clicks an arrow box of one of the window's bars in the middle. The box is looked up in
+  // that bar: the combo's and the scrolled text box's own bars have boxes of the same names.
   void ClickCentre(const Widget& bar, const char* name) {
     const Widget& box = *bar.Find(name);
     ClickAt(box, box.Width() / 2, box.Height() / 2);
   }
+  TextBox& Text1() { return *form->ControlTextBox1.FindAs<TextBox>("Text1"); }
+  TextBox& ComboField() { return *form->ControlCombo1.FindAs<TextBox>("Text"); }
   void ClickInCombo(const char* name, float x, float y) {
     ClickAt(*form->ControlCombo1.Find(name), x, y);
   }
@@ -82,11 +86,33 @@ TEST_F(Form1Test, WindowAndChildrenStandWhereTheyBelong) {
   EXPECT_TRUE(form->Text3.Text().empty());
 }
 
+// The scrolled text box fills itself once, at its first sizing; the window sets nothing of it.
+TEST_F(Form1Test, TheScrolledTextBoxHoldsTheEntriesOnce) {
+  EXPECT_EQ(Text1().TextLength(), 692);
+  EXPECT_TRUE(Text1().Text().starts_with("1\t2\t3\t"));
+  EXPECT_TRUE(Text1().Text().ends_with("\t199\t200\t"));
+  EXPECT_EQ(Text1().SelStart(), 0);
+  EXPECT_EQ(Text1().FirstVisibleLine(), 0);
+}
+
 TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
   std::vector<std::string> order;
   for (const auto& child : form->Children()) order.push_back(child->Name());
-  EXPECT_EQ(order, (std::vector<std::string>{"ControlCombo1", "Text3", "ControlVScrollBarDR1",
-                                             "ControlHScrollBarDR1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"ControlCombo1", "Text3", "ControlTextBox1",
+                                             "ControlVScrollBarDR1", "ControlHScrollBarDR1"}));
+}
+
+TEST_F(Form1Test, TabWalksFromTheCombosFieldThroughText3AndTheScrolledTextBoxAndBack) {
+  const FocusManager& focus = env.Host().Focus();
+  EXPECT_EQ(focus.Focused(), &ComboField());
+  env.Key(Key::kTab);
+  EXPECT_EQ(focus.Focused(), &form->Text3);
+  env.Key(Key::kTab);
+  EXPECT_EQ(focus.Focused(), &Text1());
+  env.Key(Key::kTab);
+  EXPECT_EQ(focus.Focused(), &ComboField());
+  env.Key(Key::kTab, shift_state::kShift);
+  EXPECT_EQ(focus.Focused(), &Text1());
 }
 
 TEST_F(Form1Test, LoadSetsTheBarsRangesAndPlacesTheirThumbs) {
@@ -116,7 +142,7 @@ TEST_F(Form1Test, StepsAreSeventyEightAndTheFractionalVerticalStep) {
 }
 
 TEST_F(Form1Test, HoldingAnArrowBoxRepeatsAfterTheHundredMillisecondDelay) {
-  const Widget& box = *form->ControlVScrollBarDR1.Find("PictBas");
+  Widget& box = *form->ControlVScrollBarDR1.Find("PictBas");
   float x = 0;
   float y = 0;
   box.ClientOriginInWindow(x, y);
@@ -142,12 +168,44 @@ TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {
       EXPECT_FLOAT_EQ(widget.Height(), child.height) << child.name;
     }
   }
+  EXPECT_EQ(Text1().TextLength(), 692);
+}
+
+TEST_F(Form1Test, PressOnTheHorizontalTrackBesideTheThumbMovesItAtAnyHeight) {
+  // The track runs from 1050 to 7125 across the window, 4140 to 4575 down; after Load the
+  // thumb rests at its start.
+  for (const float down : {4141.0f, 4200.0f, 4357.5f, 4560.0f}) {
+    SCOPED_TRACE(down);
+    form->ControlHScrollBarDR1.Value(0);
+    horizontalChanges.clear();
+    env.MoveToTwips(*form, 1050 + 3000, down);
+    env.Press();
+    env.Release();
+    EXPECT_FLOAT_EQ(ThumbOf(form->ControlHScrollBarDR1, false), 2760.0f);
+    EXPECT_EQ(horizontalChanges.size(), 1u);
+  }
+}
+
+TEST_F(Form1Test, ALargeFirstDragMoveNeverHoldsTheCursor) {
+  const ScreenRect desktop = env.Platform().Desktop();
+  // A press on the vertical track, then one move of 250 pixels up before the release.
+  env.MoveToWindow(*form, 550, 150);
+  env.Press();
+  env.MoveBy(0, -250);
+  env.Release();
+  // Along the track, buttonless, and then anywhere: the cursor goes where it is sent.
+  env.MoveToWindow(*form, 550, 60);
+  EXPECT_EQ(env.Platform().Clip(), desktop);
+  env.MoveTo(1900, 1000);
+  ScreenPoint pointer;
+  env.Platform().GetCursorPos(pointer);
+  EXPECT_EQ(pointer, (ScreenPoint{1900, 1000}));
 }
 
 TEST_F(Form1Test, LoadFillsTheComboAndShowsItsFirstItem) {
   ControlCombo& combo = form->ControlCombo1;
   EXPECT_EQ(combo.ListCount(), 11);
-  EXPECT_EQ(combo.FindAs<TextBox>("Text")->Text(), " Essai0");
+  EXPECT_EQ(ComboField().Text(), " Essai0");
   EXPECT_TRUE(form->Text3.Text().empty());
   EXPECT_FALSE(combo.Find("PictList")->Visible());
   EXPECT_FLOAT_EQ(combo.Height(), 285);
@@ -158,7 +216,7 @@ TEST_F(Form1Test, LoadFillsTheComboAndShowsItsFirstItem) {
   for (const char* name : {"PictList", "PictText", "CmdSelect"}) {
     EXPECT_EQ(combo.FindAs<PictureBox>(name)->BackColor(), buttonFace) << name;
   }
-  EXPECT_EQ(combo.FindAs<TextBox>("Text")->BackColor(), buttonFace);
+  EXPECT_EQ(ComboField().BackColor(), buttonFace);
 }
 
 TEST_F(Form1Test, APickWritesTheItemsNumberIntoText3) {
@@ -173,7 +231,7 @@ TEST_F(Form1Test, APickWritesTheItemsNumberIntoText3) {
   OpenCombo();
   PickComboRow(10);
   EXPECT_EQ(form->Text3.Text(), "11");
-  EXPECT_EQ(form->ControlCombo1.FindAs<TextBox>("Text")->Text(), " Essai10");
+  EXPECT_EQ(ComboField().Text(), " Essai10");
 }
 
 TEST_F(Form1Test, TheSameItemPickedTwiceIsWrittenTwiceAndTypingInText3LeavesTheComboAlone) {
@@ -185,7 +243,7 @@ TEST_F(Form1Test, TheSameItemPickedTwiceIsWrittenTwiceAndTypingInText3LeavesTheC
   env.Type("x");
   EXPECT_EQ(form->Text3.Text(), "1x");
   EXPECT_EQ(form->ControlCombo1.ListGetIndex(), 1);
-  EXPECT_EQ(form->ControlCombo1.FindAs<TextBox>("Text")->Text(), " Essai0");
+  EXPECT_EQ(ComboField().Text(), " Essai0");
   OpenCombo();
   PickComboRow(1);
   EXPECT_EQ(form->Text3.Text(), "1");

@@ -76,12 +76,10 @@ shot_until held held_at_the_end ||
 xdotool mouseup 1
 shot_until released released_as_before || fail "released, the increment box's arrow is not black again"
 
-# A press in the middle of the horizontal track centres the thumb there. The bar tests the
-# pointer's height against the thumb's horizontal extent, so with the thumb at the start
-# only a press on the track's top row (Y = 0) counts as beside it.
+# A press in the middle of the horizontal track, at mid height, centres the thumb there.
 shot before-track
 middle=$((htrack_x + htrack_w / 2))
-xdotool mousemove $((wx + middle)) $((wy + hbar_y)) click 1
+xdotool mousemove $((wx + middle)) $((wy + hbar_y + 15)) click 1
 thumb_came_to_the_press() {
   [ "$(changed_in before-track pressed-track 32 29 $((middle - 16)) "$hbar_y")" -ge 100 ] &&
     [ "$(changed_in before-track pressed-track 32 29 "$htrack_x" "$hbar_y")" -ge 100 ]
@@ -115,22 +113,38 @@ for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
     fail "moving by $move during the drag took the pointer to $x $y, outside the track"
 done
 xdotool mouseup 1
+
+# Tries up to 100 times: the move given by the command, then one far to the bottom right;
+# true once the pointer gets there, i.e. nothing confines it any more.
+frees_the_cursor() {  # move-command...
+  local tries
+  for tries in $(seq 100); do
+    "$@" "$tries"
+    xdotool mousemove_relative -- 2000 2000
+    [ "$(e2e_pointer)" = "1279 1023" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+up_off_the_thumb() { xdotool mousemove_relative -- 0 -60; }
+along_the_track() { xdotool mousemove $((wx + vbar_x + 14)) $((wy + vtrack_y + $1 % vtrack_h)); }
+
 # The pointer rests on the thumb; a buttonless move along the track off it ends the drag
 # and frees the cursor, once the program has seen it.
-freed=false
-for tries in $(seq 100); do
-  xdotool mousemove_relative -- 0 -60
-  xdotool mousemove_relative -- 2000 2000
-  if [ "$(e2e_pointer)" = "1279 1023" ]; then
-    freed=true
-    break
-  fi
-  sleep 0.05
-done
-$freed || fail "the cursor is still held at $(e2e_pointer) after the drag"
+frees_the_cursor up_off_the_thumb || fail "the cursor is still held at $(e2e_pointer) after the drag"
+
+# One large first move of a drag lands far above the thumb; once released, a move along
+# the track gives the cursor back.
+xdotool mousemove $((wx + 550)) $((wy + 150)) mousedown 1
+sleep 0.1
+xdotool mousemove_relative -- 0 -250
+sleep 0.1
+xdotool mouseup 1
+frees_the_cursor along_the_track ||
+  fail "the cursor is still held at $(e2e_pointer) after a drag with a large first move"
 
 "$X11_CLOSE_WINDOW" "$window"
 e2e_wait_exit "$e2e_app"
 [ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
 e2e_expect_silent demo
-echo "scroll bars: green while held, thumb moved by box, track press and confined drag"
+echo "scroll bars: green while held, thumb moved by box, track press, confined drag, large first move freed"

@@ -180,6 +180,50 @@ TEST(ScrollTrackTest, DragClipSpansTheThumbsTravelAndTheTracksBreadth) {
   }
 }
 
+TEST(ScrollTrackTest, ReachableClipIsTheConfinementCutToTheTrack) {
+  using Rect = ScrollTrack::TrackRect;
+  // The vertical demonstration track on the screen: 237 pixels from 200, 29 from 100.
+  const Rect track = {200, 437, 100, 129};
+  struct Case {
+    const char* name;
+    Rect clip;
+    std::optional<Rect> reachable;
+  };
+  const Case cases[] = {
+      {"inside the track", {216, 422, 100, 129}, Rect{216, 422, 100, 129}},
+      {"past the far end", {239, 445, 100, 129}, Rect{239, 437, 100, 129}},
+      {"before the start", {150, 230, 100, 129}, Rect{200, 230, 100, 129}},
+      {"inverted, then cut", {445, 239, 100, 129}, Rect{239, 437, 100, 129}},
+      {"wholly above the track", {30, 40, 100, 129}, std::nullopt},
+      {"touching the start only", {190, 200, 100, 129}, std::nullopt},
+      {"beside the track", {216, 422, 129, 140}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ScrollTrack::ReachableClip(c.clip, track), c.reachable);
+  }
+}
+
+TEST(ScrollTrackTest, DragCanEndWhereTheConfinementReachesTheTrackBesideTheThumb) {
+  using Rect = ScrollTrack::TrackRect;
+  const Rect track = {200, 437, 100, 129};
+  struct Case {
+    const char* name;
+    Rect clip, thumb;
+    bool canEnd;
+  };
+  const Case cases[] = {
+      {"the thumb's travel beside it", {216, 422, 100, 129}, {300, 332, 98, 130}, true},
+      {"under the thumb", {216, 225, 100, 129}, {204, 236, 98, 130}, false},
+      {"a narrower thumb beside it", {216, 225, 100, 129}, {204, 236, 105, 125}, true},
+      {"off the track", {30, 40, 100, 129}, {300, 332, 98, 130}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ScrollTrack::DragCanEnd(c.clip, track, c.thumb), c.canEnd);
+  }
+}
+
 TEST(ScrollTrackTest, StepsPassTheirBoundaryOnceAndSnapBackFromTheOther) {
   constexpr float kLarge = 172.67442f;  // the vertical demonstration bar's step
   struct Case {

@@ -30,6 +30,8 @@ TEST(TrackAxisTest, AlongAndAcrossTurnWithTheAxis) {
   const ScrollTrack::TrackRect clip{216, 422, 100, 129};
   EXPECT_EQ(VerticalTrack::ToScreen(clip), (ScreenRect{100, 216, 129, 422}));
   EXPECT_EQ(HorizontalTrack::ToScreen(clip), (ScreenRect{216, 100, 422, 129}));
+  EXPECT_EQ(VerticalTrack::FromScreen(VerticalTrack::ToScreen(clip)), clip);
+  EXPECT_EQ(HorizontalTrack::FromScreen(HorizontalTrack::ToScreen(clip)), clip);
 }
 
 }  // namespace

@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
-#include "host/widgets/Image.h"
 #include "host/values/Keys.h"
 #include "host/values/Numeric.h"
+#include "host/widgets/APi.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/IntervalTimer.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
+#include "scrollbars/TrackAxis.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
 
@@ -22,7 +26,7 @@
 // types say which coordinate runs along the track, so one scenario serves both bars.
 namespace twipkit::drtest {
 
-struct Vertical {
+struct Vertical : VerticalTrack {
   using Bar = ControlVScrollBarDR;
   using ValueType = int32_t;
   using LargeType = float;
@@ -31,19 +35,9 @@ struct Vertical {
   static constexpr const char* kIncBox = "PictBas";
   // The demonstration window's bar: 435 wide, 4455 long.
   static constexpr float kDemoLength = 4455.0f;
-  static float Along(const Widget& w) { return w.Top(); }
-  static float Across(const Widget& w) { return w.Left(); }
-  static float Length(const Widget& w) { return w.Height(); }
-  static float Breadth(const Widget& w) { return w.Width(); }
-  static void Length(Widget& w, float v) { w.Height(v); }
-  static void Place(Widget& w, float left, float top, float along, float across) {
-    w.Move(left, top, across, along);
-  }
-  static float X(float, float across) { return across; }
-  static float Y(float along, float) { return along; }
 };
 
-struct Horizontal {
+struct Horizontal : HorizontalTrack {
   using Bar = ControlHScrollBarDR;
   using ValueType = int16_t;
   using LargeType = int32_t;
@@ -52,16 +46,6 @@ struct Horizontal {
   static constexpr const char* kIncBox = "PictDroite";
   // The demonstration window's bar: 6975 long, 435 high.
   static constexpr float kDemoLength = 6975.0f;
-  static float Along(const Widget& w) { return w.Left(); }
-  static float Across(const Widget& w) { return w.Top(); }
-  static float Length(const Widget& w) { return w.Width(); }
-  static float Breadth(const Widget& w) { return w.Height(); }
-  static void Length(Widget& w, float v) { w.Width(v); }
-  static void Place(Widget& w, float left, float top, float along, float across) {
-    w.Move(left, top, along, across);
-  }
-  static float X(float along, float) { return along; }
-  static float Y(float, float across) { return across; }
 };
 
 using Axes = ::testing::Types<Vertical, Horizontal>;
@@ -109,6 +93,12 @@ inline void ExpectRamp(const std::vector<Colour>& ramp) {
   EXPECT_NEAR((ramp.back() >> 16) & 0xFF, 138, 1);
 }
 
+// Puts a bar at its place in the test window, along and across sized.
+template <typename Axis>
+void PlaceBar(Widget& bar, float along, float across) {
+  bar.Move(kBarLeft, kBarTop, Axis::X(along, across), Axis::Y(along, across));
+}
+
 // A 600 x 400 px window with one bar that records every Change it raises.
 template <typename Axis>
 class DrBarWindow : public Window {
@@ -118,7 +108,7 @@ class DrBarWindow : public Window {
 
   DrBarWindow(float along, float across) : Window("DrBar"), bar(Add<Bar>(Axis::kName)) {
     Move(0, 0, 9000, 6000);
-    Axis::Place(bar, kBarLeft, kBarTop, along, across);
+    PlaceBar<Axis>(bar, along, across);
     bar.Change.Connect([this](ValueType& value) { changes.push_back(value); });
   }
 
@@ -141,9 +131,7 @@ class DrBarHarness {
   float ThumbOffset() { return Axis::Along(Thumb()); }
 
   // Re-sizes the bar where it stands, which runs its Resize.
-  void SizeBar(float along, float across = kBarBreadth) {
-    Axis::Place(bar(), kBarLeft, kBarTop, along, across);
-  }
+  void SizeBar(float along, float across = kBarBreadth) { PlaceBar<Axis>(bar(), along, across); }
 
   // The demonstration window's settings for its bars, in the order it writes them.
   void Configure(float max, float min, float large, int16_t delayRep) {
@@ -190,6 +178,49 @@ class DrBarHarness {
   }
 
   int64_t NowMs() { return env.Platform().NowMicros() / 1000; }
+
+  // When each Change came while an arrow box was held, in ms from the press, and the
+  // repeat timer's interval at that moment.
+  struct HeldTiming {
+    std::vector<int64_t> times;
+    std::vector<int32_t> intervals;
+  };
+  HeldTiming HoldBox(const char* name, int64_t milliseconds) {
+    auto timing = std::make_shared<HeldTiming>();
+    const auto* timer = bar().template FindAs<IntervalTimer>("Timer1");
+    const int64_t pressed = NowMs();
+    bar().Change.Connect([this, timing, timer, pressed](typename Axis::ValueType&) {
+      timing->times.push_back(NowMs() - pressed);
+      timing->intervals.push_back(timer->Interval());
+    });
+    AimAt(Surface(name));
+    env.Press(button::kLeft);
+    env.Advance(milliseconds);
+    env.Release(button::kLeft);
+    return *timing;
+  }
+
+  // The track's pixels on the screen.
+  ScreenRect TrackOnScreen() {
+    ScreenPoint origin{0, 0};
+    APi::ClientToScreen(Surface("PictImg").hWnd(), origin);
+    const PictureBox& track = Surface("PictImg");
+    return {origin.x, origin.y, origin.x + TwipsToPixels(track.Width()),
+            origin.y + TwipsToPixels(track.Height())};
+  }
+  // Buttonless moves along the middle of the track, pixel by pixel from its start, until
+  // the cursor is free; whether it ever was.
+  bool FreeBySweepingTheTrack() {
+    const ScreenRect track = TrackOnScreen();
+    const ScreenPoint first{track.Left, track.Top};
+    const ScreenPoint last{track.Right, track.Bottom};
+    const int32_t across = (Axis::AcrossOf(first) + Axis::AcrossOf(last)) / 2;
+    for (int32_t along = Axis::AlongOf(first); along < Axis::AlongOf(last) && Clip() != Desktop();
+         ++along) {
+      env.MoveTo(Axis::X(along, across), Axis::Y(along, across));
+    }
+    return Clip() == Desktop();
+  }
 
   ScreenRect Desktop() { return env.Platform().Desktop(); }
   ScreenRect Clip() { return env.Platform().Clip(); }

@@ -441,6 +441,7 @@ TEST_F(TextBoxTest, TheWrappedTextStaysInsideTheBoxAndTheLastLineShowsAtTheBotto
 
 TEST_F(TextBoxTest, SelStartClampsIntoTheText) {
   line_.Text("a\xC3\xA9z\xFF");  // four characters
+  EXPECT_EQ(line_.TextLength(), 4);
   struct Case {
     int32_t written;
     int32_t expected;

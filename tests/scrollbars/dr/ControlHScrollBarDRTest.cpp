@@ -9,9 +9,8 @@
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "tests/support/DrScrollBarHarness.h"
 
-// The scenarios this bar shares with the vertical one (a Change handler's assignment,
-// inverted bounds, stepping on a shrunken track, the drag's 100-twip window) run on both
-// bars as DrScrollBarOnBothAxesTest, beside the vertical bar's tests.
+// The scenarios this bar shares with the vertical one run on both bars, in
+// DrScrollBarBehaviourTest.
 namespace twipkit {
 namespace {
 
@@ -35,43 +34,6 @@ class ControlHScrollBarDRTest : public ::testing::Test, public DrBarHarness<Hori
     }
   }
 };
-
-TEST_F(ControlHScrollBarDRTest, ResizeLaysOutBoxesTrackAndThumb) {
-  struct Case {
-    float width, height;
-    Box gauche, droite, track, thumb;
-    bool stretched;
-  };
-  const Case cases[] = {
-      // The demonstration bar: thumb height 34.4 < 435, so it keeps its 480 x 480 picture.
-      {6975,
-       435,
-       {0, 0, 435, 435},
-       {6540, 0, 435, 435},
-       {450, 0, 6075, 435},
-       {0, -22.5f, 480, 480},
-       false},
-      {3000,
-       300,
-       {0, 0, 435, 300},
-       {2565, 0, 435, 300},
-       {450, 0, 2100, 300},
-       {0, -90, 480, 480},
-       false},
-      // Track exactly as long as the thumb: stretched to the bar's height.
-      {1380, 435, {0, 0, 435, 435}, {945, 0, 435, 435}, {450, 0, 480, 435}, {0, 0, 480, 435}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
-    SizeBar(c.width, c.height);
-    ExpectGeometry(Surface("PictGauche"), c.gauche);
-    ExpectGeometry(Surface("PictDroite"), c.droite);
-    ExpectGeometry(Surface("PictImg"), c.track);
-    ExpectGeometry(*bar().Find("LblSlider"), {0, 0, c.track.width, c.track.height});
-    ExpectGeometry(Thumb(), c.thumb);
-    EXPECT_EQ(Thumb().Stretch(), c.stretched);
-  }
-}
 
 TEST_F(ControlHScrollBarDRTest, ChildrenFollowTheDesign) {
   std::vector<std::string> names;
@@ -111,23 +73,27 @@ TEST_F(ControlHScrollBarDRTest, ValueWritePressesWhereTheScaleOfTheLastResizePut
   }
 }
 
-TEST_F(ControlHScrollBarDRTest, OnThumbTestComparesThePointersVerticalCoordinate) {
+TEST_F(ControlHScrollBarDRTest, PointerPressBesideTheThumbMovesItAtAnyHeight) {
   struct Case {
-    int16_t before;  // written to place the thumb first
+    float along, across;
     float thumbLeft;
-    int16_t value;
+    std::vector<int16_t> changes;
   };
-  // With the thumb at Left 0 any Y inside the track lies "on" it (0 < Y < 480): the press
-  // keeps the thumb. Once Left exceeds the track's height no Y can, and the press centres.
-  const Case cases[] = {{0, 0.0f, 100}, {100, 2760.0f, 544}};
+  // After the demonstration window's Value 0 the thumb lies at Left 0, 480 long. A press
+  // beside it centres it, whatever the height; one on it, along the track, keeps it there.
+  const Case cases[] = {
+      {3000, 15, 2760, {544}},  {3000, 217.5f, 2760, {544}},
+      {3000, 420, 2760, {544}}, {1000, 100, 760, {222}},
+      {300, 15, 0, {}},         {300, 420, 0, {}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.before);
+    SCOPED_TRACE(::testing::Message() << c.along << ", " << c.across);
     ConfigureDemo();
-    bar().Value(c.before);
-    PressTrack(3000);
+    AimAtTrack(c.along, c.across);
+    env.Press(button::kLeft);
     env.Release(button::kLeft);
     EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbLeft);
-    EXPECT_EQ(bar().Value(), c.value);
+    EXPECT_EQ(changes(), c.changes);
   }
 }
 
@@ -175,55 +141,17 @@ TEST_F(ControlHScrollBarDRTest, ArrowBoxStepsCentreTheThumbOnAPositionMovedByLar
 
 TEST_F(ControlHScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
   ConfigureDemo();
-  std::vector<int64_t> times;
-  std::vector<int32_t> intervals;
-  const auto* timer = bar().FindAs<IntervalTimer>("Timer1");
-  bar().Change.Connect([&](int16_t&) {
-    times.push_back(NowMs());
-    intervals.push_back(timer->Interval());
-  });
-  const int64_t pressed = NowMs();
-  AimAt(Surface("PictDroite"));
-  env.Press(button::kLeft);
-  env.Advance(300);
-  env.Release(button::kLeft);
+  const HeldTiming held = HoldBox("PictDroite", 300);
   // Positions 300, 600, ... 6000: the 20th lies past 5835 and gives Max.
-  std::vector<int64_t> expectedTimes{pressed};
-  for (int64_t tick = 100; tick <= 118; ++tick) expectedTimes.push_back(pressed + tick);
-  EXPECT_EQ(times, expectedTimes);
+  std::vector<int64_t> expectedTimes{0};
+  for (int64_t tick = 100; tick <= 118; ++tick) expectedTimes.push_back(tick);
+  EXPECT_EQ(held.times, expectedTimes);
   EXPECT_EQ(changes().back(), 1000);
   EXPECT_FLOAT_EQ(ThumbOffset(), 5595.0f);
   // This bar's tick steps before it shortens the interval.
-  ASSERT_GE(intervals.size(), 3u);
-  EXPECT_EQ(intervals[1], 100);
-  EXPECT_EQ(intervals[2], 1);
-}
-
-TEST_F(ControlHScrollBarDRTest, GradientsRunFromLightAtTheTopToDarkAtTheBottom) {
-  for (const char* name : {"PictImg", "PictGauche", "PictDroite"}) {
-    SCOPED_TRACE(name);
-    const int32_t column = name == std::string("PictImg") ? 150 : 2;  // clear of thumb, arrow
-    std::vector<Colour> ramp;
-    for (int32_t row = 0; row < 29; ++row) ramp.push_back(PixelAt(Surface(name), column, row));
-    drtest::ExpectRamp(ramp);
-  }
-  EXPECT_EQ(PixelAt(bar(), 29, 10), ResolveColour(SystemColour(system_colour::kActiveCaption)));
-}
-
-TEST_F(ControlHScrollBarDRTest, ArrowFaceIsGreenWhileItsBoxIsHeld) {
-  const Colour black = RGB(0, 0, 0);
-  const Colour green = RGB(0, 255, 0);
-  for (const char* name : {"PictGauche", "PictDroite"}) {
-    SCOPED_TRACE(name);
-    PictureBox& box = Surface(name);
-    EXPECT_EQ(PixelAt(box, 15, 14), black);
-    AimAt(box);
-    env.Press(button::kLeft);
-    EXPECT_EQ(PixelAt(box, 15, 14), green);
-    EXPECT_EQ(PixelAt(box, 11, 14), green);  // near the apex of "<", the base of ">"
-    env.Release(button::kLeft);
-    EXPECT_EQ(PixelAt(box, 15, 14), black);
-  }
+  ASSERT_GE(held.intervals.size(), 3u);
+  EXPECT_EQ(held.intervals[1], 100);
+  EXPECT_EQ(held.intervals[2], 1);
 }
 
 TEST_F(ControlHScrollBarDRTest, TriangleFansPointLeftOrRight) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "host/pixels/Picture.h"
 #include "host/values/Event.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
-#include "host/pixels/Picture.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
 #include "tests/support/DrScrollBarHarness.h"
 
@@ -31,53 +31,6 @@ class ControlVScrollBarDRTest : public ::testing::Test, public DrBarHarness<Vert
   // Min 0, Max 258 on the demonstration bar, as the demonstration window writes them.
   void ConfigureDemo() { Configure(258, 0, kLarge, 100); }
 };
-
-TEST_F(ControlVScrollBarDRTest, ResizeLaysOutBoxesTrackAndThumb) {
-  struct Case {
-    float width, height;
-    Box haut, bas, track, thumb;
-    bool stretched;
-  };
-  const Case cases[] = {
-      // The demonstration bar: the thumb's computed width 58.7 stays below the bar's, so it
-      // keeps its 480 x 480 picture, centred across at -22.5.
-      {435,
-       4455,
-       {0, 0, 435, 435},
-       {0, 4020, 435, 435},
-       {0, 450, 435, 3555},
-       {-22.5f, 0, 480, 480},
-       false},
-      // Narrower than the thumb: it overhangs the track on both sides.
-      {300,
-       3000,
-       {0, 0, 300, 435},
-       {0, 2565, 300, 435},
-       {0, 450, 300, 2100},
-       {-90, 0, 480, 480},
-       false},
-      // Track exactly as long as the thumb: the thumb fills the bar's width, stretched.
-      {435, 1380, {0, 0, 435, 435}, {0, 945, 435, 435}, {0, 450, 435, 480}, {0, 0, 435, 480}, true},
-      // Too short for both boxes: the track is as long as the bar and runs under the lower box.
-      {435,
-       600,
-       {0, 0, 435, 435},
-       {0, 165, 435, 435},
-       {0, 450, 435, 600},
-       {-22.5f, 0, 480, 480},
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
-    Vertical::Place(bar(), drtest::kBarLeft, drtest::kBarTop, c.height, c.width);
-    ExpectGeometry(Surface("PictHaut"), c.haut);
-    ExpectGeometry(Surface("PictBas"), c.bas);
-    ExpectGeometry(Surface("PictImg"), c.track);
-    ExpectGeometry(*bar().Find("LblSlider"), {0, 0, c.track.width, c.track.height});
-    ExpectGeometry(Thumb(), c.thumb);
-    EXPECT_EQ(Thumb().Stretch(), c.stretched);
-  }
-}
 
 TEST_F(ControlVScrollBarDRTest, ChildrenFollowTheDesign) {
   std::vector<std::string> names;
@@ -245,8 +198,9 @@ TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
   PressTrack(1000);  // thumb 760 .. 1240
   AimAtTrack(1341);  // 101 twips past its end
   EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
-  // The move still started the drag, with the anchor 581 taken outside the thumb.
-  EXPECT_EQ(Clip(), (ScreenRect{100, 239, 129, 445}));
+  // The move still started the drag, with the anchor 581 taken outside the thumb; the
+  // confinement ends with the track, at 437.
+  EXPECT_EQ(Clip(), (ScreenRect{100, 239, 129, 437}));
   // With that anchor the thumb would sit at 775: still beyond the window, it stays.
   AimAtTrack(1356);
   EXPECT_FLOAT_EQ(ThumbOffset(), 760.0f);
@@ -254,6 +208,7 @@ TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
   AimAtTrack(1300);
   EXPECT_FLOAT_EQ(ThumbOffset(), 719.0f);
   env.Release(button::kLeft);
+  AimAtTrack(200);  // off the thumb: ends the drag
   // The drag marked the thumb moved: the next step starts from the thumb's centre, 959.
   ClickBox("PictBas");
   EXPECT_FLOAT_EQ(ThumbOffset(), 959.0f + kLarge - 240.0f);
@@ -325,29 +280,19 @@ TEST_F(ControlVScrollBarDRTest, ArrowBoxStepsMoveAPositionAlongTheTrack) {
 TEST_F(ControlVScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
   ConfigureDemo();
   ClickBox("PictBas");  // position 240
-  std::vector<int64_t> times;
-  std::vector<int32_t> intervals;
-  const auto* timer = bar().FindAs<IntervalTimer>("Timer1");
-  bar().Change.Connect([&](int32_t&) {
-    times.push_back(NowMs());
-    intervals.push_back(timer->Interval());
-  });
-  const int64_t pressed = NowMs();
-  AimAt(Surface("PictBas"));
-  env.Press(button::kLeft);
-  env.Advance(300);
-  env.Release(button::kLeft);
+  const HeldTiming held = HoldBox("PictBas", 300);
   env.Advance(300);
   // 18 steps reach the end (position 3348 >= 3315); later ticks change nothing.
-  std::vector<int64_t> expectedTimes{pressed};
-  for (int64_t tick = 100; tick <= 116; ++tick) expectedTimes.push_back(pressed + tick);
-  EXPECT_EQ(times, expectedTimes);
+  std::vector<int64_t> expectedTimes{0};
+  for (int64_t tick = 100; tick <= 116; ++tick) expectedTimes.push_back(tick);
+  EXPECT_EQ(held.times, expectedTimes);
   EXPECT_EQ(changes().front(), 14);
   EXPECT_EQ(changes().back(), 258);
   EXPECT_FLOAT_EQ(ThumbOffset(), 3075.0f);
   // The tick shortens the interval before it steps.
-  EXPECT_EQ(intervals.front(), 100);
-  EXPECT_EQ(intervals[1], 1);
+  ASSERT_GE(held.intervals.size(), 2u);
+  EXPECT_EQ(held.intervals.front(), 100);
+  EXPECT_EQ(held.intervals[1], 1);
 }
 
 TEST_F(ControlVScrollBarDRTest, NextStepStartsFromTheThumbOnlyAfterADrag) {
@@ -370,37 +315,6 @@ TEST_F(ControlVScrollBarDRTest, NextStepStartsFromTheThumbOnlyAfterADrag) {
     ClickBox("PictBas");
     EXPECT_FLOAT_EQ(ThumbOffset(), c.thumbTop);
     bar().Value(0);
-  }
-}
-
-TEST_F(ControlVScrollBarDRTest, GradientsRunFromLightAtTheLeftToDarkAtTheRight) {
-  for (const char* name : {"PictImg", "PictHaut", "PictBas"}) {
-    SCOPED_TRACE(name);
-    const int32_t row = name == std::string("PictImg") ? 150 : 2;  // clear of thumb and arrow
-    std::vector<Colour> ramp;
-    for (int32_t column = 0; column < 29; ++column) {
-      ramp.push_back(PixelAt(Surface(name), column, row));
-    }
-    drtest::ExpectRamp(ramp);
-  }
-  // The bar's own background shows in the gap between the upper box and the track.
-  EXPECT_EQ(PixelAt(bar(), 10, 29), ResolveColour(SystemColour(system_colour::kHighlight)));
-}
-
-TEST_F(ControlVScrollBarDRTest, ArrowFaceIsGreenWhileItsBoxIsHeld) {
-  const Colour black = RGB(0, 0, 0);
-  const Colour green = RGB(0, 255, 0);
-  // Pressing the upper box at the start cannot move the thumb; the face turns green anyway.
-  for (const char* name : {"PictHaut", "PictBas"}) {
-    SCOPED_TRACE(name);
-    PictureBox& box = Surface(name);
-    EXPECT_EQ(PixelAt(box, 14, 15), black);
-    AimAt(box);
-    env.Press(button::kLeft);
-    EXPECT_EQ(PixelAt(box, 14, 15), green);
-    EXPECT_EQ(PixelAt(box, 14, 11), green);  // near the apex of "<", the base of ">"
-    env.Release(button::kLeft);
-    EXPECT_EQ(PixelAt(box, 14, 15), black);
   }
 }
 
@@ -439,138 +353,6 @@ TEST_F(ControlVScrollBarDRTest, TriangleFansPointUpOrDownAndOtherTextsDrawNothin
   EXPECT_EQ(PixelToColour(box.Image().Pixel(14, 20)), RGB(255, 0, 0));
   EXPECT_NE(PixelToColour(box.Image().Pixel(12, 20)), RGB(255, 0, 0));
   EXPECT_EQ(PixelToColour(box.Image().Pixel(11, 11)), RGB(255, 0, 0));
-}
-
-// Scenarios that hold for both bars, run on each; the numbers that differ between the axes
-// (the track's length, the horizontal bar's whole-twip step) are in AxisNumbers.
-template <typename Axis>
-struct AxisNumbers;
-
-template <>
-struct AxisNumbers<Vertical> {
-  // Value 100 on the 3555-twip track: p 980.625, thumb 740.625; 740.625 * 258 / 3075 = 62.14.
-  static constexpr float kThumbAt100 = 740.625f;
-  static constexpr int32_t kValueAt100 = 62;
-  // The demonstration window's step: held, 18 steps carry the position from 240 to 3348.14,
-  // past the far boundary 3315; one step back centres the thumb on 3175.47.
-  static constexpr float kStep = kLarge;
-  static constexpr float kThumbOneStepBack = 2935.4651f;
-  // On the 2100-twip track the position drops to 1860; one step back centres on 1687.33.
-  static constexpr float kThumbShrunkStepBack = 1447.3256f;
-};
-
-template <>
-struct AxisNumbers<Horizontal> {
-  // The 6075-twip track: p 1505.625, thumb 1265.625; 1265.625 * 258 / 5595 = 58.36.
-  static constexpr float kThumbAt100 = 1265.625f;
-  static constexpr int16_t kValueAt100 = 58;
-  // A whole-twip step: held, 28 steps carry the position from 240 to 5840, past the far
-  // boundary 5835; one step back centres the thumb on 5640.
-  static constexpr int32_t kStep = 200;
-  static constexpr float kThumbOneStepBack = 5400.0f;
-  // On the 2100-twip track the position drops to 1860; one step back centres on 1660.
-  static constexpr float kThumbShrunkStepBack = 1420.0f;
-};
-
-template <typename Axis>
-class DrScrollBarOnBothAxesTest : public ::testing::Test, public DrBarHarness<Axis> {};
-
-TYPED_TEST_SUITE(DrScrollBarOnBothAxesTest, drtest::Axes, drtest::AxisNames);
-
-TYPED_TEST(DrScrollBarOnBothAxesTest, HandlerAssignmentBecomesTheValue) {
-  using Numbers = AxisNumbers<TypeParam>;
-  using ValueType = typename TypeParam::ValueType;
-  auto& bar = this->bar();
-  // The argument is the bar's own field, at its width: 32 bits vertical, 16 horizontal.
-  static_assert(std::is_same_v<decltype(bar.Change), Event<ValueType&>>);
-  this->Configure(258, 0, 300, 100);
-  bar.Change.Connect([](ValueType& value) { value = 7; });
-  bar.Value(100);
-  EXPECT_EQ(this->changes(), (std::vector<ValueType>{Numbers::kValueAt100}));
-  EXPECT_EQ(bar.Value(), 7);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kThumbAt100);
-  // The same write again maps the unmoved thumb to the same value, which now differs from
-  // the stored 7: Change is raised once more.
-  bar.Value(100);
-  EXPECT_EQ(this->changes(), (std::vector<ValueType>{Numbers::kValueAt100, Numbers::kValueAt100}));
-  EXPECT_EQ(bar.Value(), 7);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kThumbAt100);
-}
-
-TYPED_TEST(DrScrollBarOnBothAxesTest, InvertedBoundsGiveMinOrMaxOnly) {
-  this->Configure(5, 10, 300, 100);
-  struct Case {
-    int16_t written;
-    int32_t value;
-  };
-  // The span is negative: the middle never maps above Min (10), the far end gives Max (5).
-  const Case cases[] = {{100, 10}, {1000, 5}, {250, 10}, {0, 10}, {1000, 5}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.written);
-    this->bar().Value(c.written);
-    EXPECT_EQ(this->bar().Value(), c.value);
-  }
-  // A press in the middle of the track and a drag along it map the same way.
-  this->PressTrack(2000);
-  EXPECT_EQ(this->bar().Value(), 10);
-  this->AimAtTrack(2000);
-  this->AimAtTrack(2200);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), 1960.0f);
-  EXPECT_EQ(this->bar().Value(), 10);
-  EXPECT_EQ(this->changes(), (std::vector<typename TypeParam::ValueType>{5, 10, 5, 10}));
-  this->env.Release(button::kLeft);
-}
-
-TYPED_TEST(DrScrollBarOnBothAxesTest, DecrementOnAShrunkenTrackRestartsFromItsFarBoundary) {
-  using Axis = TypeParam;
-  using Numbers = AxisNumbers<TypeParam>;
-  this->Configure(258, 0, Numbers::kStep, 100);
-  this->AimAt(this->Surface(Axis::kIncBox));
-  this->env.Press(button::kLeft);
-  this->env.Advance(300);  // the position ends past the far boundary
-  this->env.Release(button::kLeft);
-  this->ClickBox(Axis::kDecBox);
-  EXPECT_NEAR(this->ThumbOffset(), Numbers::kThumbOneStepBack, 1e-2f);
-  this->SizeBar(3000);  // T 2100: the far boundary is now 1860, below the position
-  // The step presses the far end, then the position drops to the far boundary.
-  this->ClickBox(Axis::kDecBox);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), 1620.0f);
-  EXPECT_EQ(this->bar().Value(), 258);
-  // Without that drop the next step would still press the far end.
-  this->ClickBox(Axis::kDecBox);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kThumbShrunkStepBack);
-}
-
-TYPED_TEST(DrScrollBarOnBothAxesTest, ThumbFollowsWithinAHundredTwipsOfEitherEnd) {
-  struct Case {
-    const char* where;
-    float pointer;
-    float thumb;
-    size_t changes;
-  };
-  // The thumb covers 760 .. 1240; following, it stays 240 twips behind the pointer.
-  const Case cases[] = {
-      {"leading edge - 101", 659.0f, 760.0f, 0},
-      {"leading edge - 100", 660.0f, 420.0f, 1},
-      {"trailing end + 100", 1340.0f, 1100.0f, 1},
-      {"trailing end + 101", 1341.0f, 760.0f, 0},
-  };
-  this->Configure(258, 0, 300, 0);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.where);
-    // From the far end, a press at 1000 is beside the thumb on both bars and centres it.
-    this->bar().Value(1000);
-    this->PressTrack(1000);
-    this->AimAtTrack(1000);  // the drag starts, anchored 240 twips into the thumb
-    ASSERT_FLOAT_EQ(this->ThumbOffset(), 760.0f);
-    this->changes().clear();
-    this->AimAtTrack(c.pointer);
-    EXPECT_FLOAT_EQ(this->ThumbOffset(), c.thumb);
-    EXPECT_EQ(this->changes().size(), c.changes);
-    this->env.Release(button::kLeft);
-    this->AimAtTrack(200);  // off the thumb: the drag ends
-    ASSERT_EQ(this->Clip(), this->Desktop());
-  }
 }
 
 // A plain picture of a size no thumb icon has, to tell an adopted picture by its size.

@@ -199,21 +199,55 @@ TYPED_TEST(DrScrollBarLimitsTest, DragWithNoTravelLeftMapsToMin) {
   EXPECT_EQ(this->bar().Value(), 3);
 }
 
-TYPED_TEST(DrScrollBarLimitsTest, InvertedConfinementIsNormalisedAndReleased) {
+TYPED_TEST(DrScrollBarLimitsTest, ConfinementOffTheTrackIsNotApplied) {
   this->Configure(258, 0, 300, 0);
   this->bar().Value(100);
   this->PressTrack(2000);
   // The track becomes shorter than the thumb before the drag starts: with anchor 2000 the
-  // far edge of the rectangle comes before its near edge, and the desktop swaps them.
+  // rectangle lies beyond the track's far end, where no move could reach the track again.
   this->SizeBar(1200);
   this->AimAtTrack(2000);
-  const ScreenRect expected =
-      TestFixture::kVertical ? ScreenRect{100, 322, 129, 333} : ScreenRect{252, 170, 263, 199};
-  EXPECT_EQ(this->Clip(), expected);
+  EXPECT_EQ(this->Clip(), this->Desktop());
+}
+
+// One large first drag move (as automation and remote desktops produce) takes the anchor
+// far outside the thumb. Whatever it is, once the button is up some buttonless move along
+// the track must end the drag and give the cursor back.
+TYPED_TEST(DrScrollBarLimitsTest, AnyFirstDragMoveLeavesTheCursorFreeableAfterRelease) {
+  struct Move {
+    double along, across;
+  };
+  const Move moves[] = {{-250, 0}, {250, 0},  {-40, 0},  {600, 0},   {0, -100},
+                        {0, 100},  {-90, 40}, {90, -40}, {-1000, 0}, {12, 3}};
+  for (const Move& m : moves) {
+    SCOPED_TRACE(::testing::Message() << "move " << m.along << " along, " << m.across);
+    this->Configure(258, 0, 300, 0);
+    this->bar().Value(100);
+    this->PressTrack(1500);
+    this->env.MoveBy(TypeParam::X(m.along, m.across), TypeParam::Y(m.along, m.across));
+    this->env.Release(button::kLeft);
+    const ScreenRect track = this->TrackOnScreen();
+    const ScreenRect clip = this->Clip();
+    if (clip != this->Desktop()) {
+      EXPECT_GE(clip.Left, track.Left);
+      EXPECT_GE(clip.Top, track.Top);
+      EXPECT_LE(clip.Right, track.Right);
+      EXPECT_LE(clip.Bottom, track.Bottom);
+    }
+    EXPECT_TRUE(this->FreeBySweepingTheTrack());
+  }
+}
+
+TYPED_TEST(DrScrollBarLimitsTest, DragWhoseConfinementLiesUnderTheThumbEndsAtTheRelease) {
+  // A 600-twip track under a 480-twip thumb. The press beside the thumb sends it to the far
+  // end, under the pointer; the drag's travel for the pointer, 9 pixels along, then lies
+  // wholly under the thumb, where no buttonless move reaches the track.
+  this->SizeBar(1500);
+  this->Configure(258, 0, 300, 0);
+  this->PressTrack(540);
+  this->AimAtTrack(560);
+  ASSERT_NE(this->Clip(), this->Desktop());
   this->env.Release(button::kLeft);
-  // Back at full length the held pointer lies over the track, off the thumb: freed.
-  this->SizeBar(TypeParam::kDemoLength);
-  this->env.MoveBy(0, 0);
   EXPECT_EQ(this->Clip(), this->Desktop());
 }
 

@@ -1,0 +1,44 @@
+#include "containers/ControlTextBox.h"
+
+#include <string>
+#include <utility>
+
+namespace twipkit {
+namespace {
+
+constexpr int32_t kEntryCount = 200;
+// Twips of track an arrow box's step moves, and its wait before it repeats.
+constexpr float kStepTwips = 40.0f;
+constexpr int16_t kRepeatDelayMs = 100;
+
+}  // namespace
+
+ControlTextBox::ControlTextBox(std::string name)
+    : CompositeControl(std::move(name)),
+      PictConteneur(Add<PictureBox>("PictConteneur")),
+      Text1(PictConteneur.Add<TextBox>("Text1", true)),
+      ControlVScrollBarDR1(PictConteneur.Add<ControlVScrollBarDR>("ControlVScrollBarDR1")) {
+  // The children keep these places whatever size the control is given.
+  PictConteneur.Move(420.0f, 195.0f, 3150.0f, 2910.0f);
+  Text1.Border(false);
+  Text1.Move(30.0f, 15.0f, 2730.0f, 2805.0f);
+  ControlVScrollBarDR1.Move(2790.0f, 15.0f, 285.0f, 2820.0f);
+  ControlVScrollBarDR1.Change.Connect(this, &ControlTextBox::ControlVScrollBarDR1_Change);
+}
+
+// The text is not cleared first: every Resize adds another 200 entries and widens the range.
+void ControlTextBox::Resize() {
+  AppendNumberedEntries();
+  ControlVScrollBarDR1.Min(0.0f);
+  ControlVScrollBarDR1.Max(static_cast<float>(Text1.TextLength()));
+  ControlVScrollBarDR1.Large(kStepTwips);
+  ControlVScrollBarDR1.DelayRep(kRepeatDelayMs);
+}
+
+void ControlTextBox::AppendNumberedEntries() {
+  for (int32_t i = 1; i <= kEntryCount; ++i) Text1.Text(Text1.Text() + std::to_string(i) + '\t');
+}
+
+void ControlTextBox::ControlVScrollBarDR1_Change(int32_t& m_value) { Text1.SelStart(m_value); }
+
+}  // namespace twipkit

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/widgets/CompositeControl.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/TextBox.h"
+#include "scrollbars/dr/ControlVScrollBarDR.h"
+
+namespace twipkit {
+
+// A framed multi-line text box with a DR scroll bar beside it. The bar does not scroll the
+// text: its value is a character offset, and every change puts the caret there, which
+// brings that part of the text into view. Each Resize appends the entries 1 to 200, each
+// followed by a TAB, and gives the bar the text's length as its range.
+class ControlTextBox : public CompositeControl {
+ public:
+  explicit ControlTextBox(std::string name);
+
+ protected:
+  void Resize() override;
+
+ private:
+  void ControlVScrollBarDR1_Change(int32_t& m_value);
+
+  void AppendNumberedEntries();
+
+  PictureBox& PictConteneur;
+  TextBox& Text1;
+  ControlVScrollBarDR& ControlVScrollBarDR1;
+};
+
+}  // namespace twipkit

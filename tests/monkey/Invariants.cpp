@@ -1,0 +1,166 @@
+#include "tests/monkey/Invariants.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "host/headless/HeadlessHost.h"
+#include "host/runtime/PointerDispatcher.h"
+#include "host/values/Numeric.h"
+#include "host/values/Utf8.h"
+#include "host/widgets/APi.h"
+#include "host/widgets/Label.h"
+#include "host/widgets/TextBox.h"
+#include "scrollbars/dr/ControlHScrollBarDR.h"
+#include "scrollbars/dr/ControlVScrollBarDR.h"
+
+namespace twipkit {
+namespace {
+
+using Broken = std::optional<std::string>;
+
+std::string RectText(const ScreenRect& r) {
+  return std::to_string(r.Left) + "," + std::to_string(r.Top) + "-" + std::to_string(r.Right) +
+         "," + std::to_string(r.Bottom);
+}
+
+void Walk(Widget& widget, std::vector<Widget*>& all) {
+  all.push_back(&widget);
+  for (const auto& child : widget.Children()) Walk(*child, all);
+}
+
+std::vector<Widget*> TreeOf(Window& window) {
+  std::vector<Widget*> all;
+  Walk(window, all);
+  return all;
+}
+
+int32_t CharCount(const std::string& text) {
+  int32_t count = 0;
+  for (size_t pos = 0; pos < text.size(); ++count) {
+    char32_t code = 0;
+    const size_t length = utf8::ValidSequence(text, pos, code);
+    pos += length == 0 ? 1 : length;
+  }
+  return count;
+}
+
+// Where the bounds are the right way round, a bar's value lies between them.
+template <typename Bar>
+Broken BarValueWithinBounds(const Bar& bar) {
+  const float min = bar.Min();
+  const float max = bar.Max();
+  const float value = static_cast<float>(bar.Value());
+  if (min > max || max > INT16_MAX) return {};
+  if (value < min || value > max) {
+    return bar.Name() + " value " + std::to_string(bar.Value()) + " outside " +
+           std::to_string(min) + ".." + std::to_string(max);
+  }
+  return {};
+}
+
+Broken CaretWithinText(const TextBox& box) {
+  const int32_t count = CharCount(box.Text());
+  const int64_t end = int64_t{box.SelStart()} + box.SelLength();
+  if (box.SelStart() < 0 || box.SelLength() < 0 || end > count) {
+    return box.Name() + " selection " + std::to_string(box.SelStart()) + "+" +
+           std::to_string(box.SelLength()) + " outside its " + std::to_string(count) +
+           " characters";
+  }
+  if (box.FirstVisibleLine() < 0 || box.FirstVisibleLine() >= box.LineCount()) {
+    return box.Name() + " shows line " + std::to_string(box.FirstVisibleLine()) + " of " +
+           std::to_string(box.LineCount());
+  }
+  return {};
+}
+
+Broken ControlInvariant(Widget& widget) {
+  if (const auto* bar = dynamic_cast<const ControlVScrollBarDR*>(&widget)) {
+    return BarValueWithinBounds(*bar);
+  }
+  if (const auto* bar = dynamic_cast<const ControlHScrollBarDR*>(&widget)) {
+    return BarValueWithinBounds(*bar);
+  }
+  if (const auto* box = dynamic_cast<const TextBox*>(&widget)) return CaretWithinText(*box);
+  return {};
+}
+
+float PixelsToTwips(int32_t pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+
+ScreenRect ScreenRectOf(Widget& widget) {
+  ScreenPoint origin{0, 0};
+  APi::ClientToScreen(widget.hWnd(), origin);
+  // A label has no border: its client area is the label itself.
+  const PixelRect bounds = widget.WindowPixelBounds();
+  return {origin.x, origin.y, origin.x + (bounds.right - bounds.left),
+          origin.y + (bounds.bottom - bounds.top)};
+}
+
+// The tracks' pointer-catching labels, on the screen, of every scroll bar in the window.
+std::vector<ScreenRect> TrackRects(Window& window) {
+  std::vector<ScreenRect> tracks;
+  for (Widget* widget : TreeOf(window)) {
+    if (widget->Name() == "LblSlider" && widget->Showing()) tracks.push_back(ScreenRectOf(*widget));
+  }
+  return tracks;
+}
+
+Broken CursorInvariant(HeadlessHost& env, Window& window) {
+  const HeadlessPlatform& platform = env.Platform();
+  const ScreenRect clip = platform.Clip();
+  const ScreenRect desktop = platform.Desktop();
+  if (clip == desktop) return {};
+  if (clip.Left >= clip.Right || clip.Top >= clip.Bottom)
+    return "empty confinement " + RectText(clip);
+  if (Intersect(clip, desktop) != clip) return "confinement " + RectText(clip) + " off the screen";
+  ScreenPoint pointer{};
+  env.Platform().GetCursorPos(pointer);
+  if (pointer.x < clip.Left || pointer.x >= clip.Right || pointer.y < clip.Top ||
+      pointer.y >= clip.Bottom) {
+    return "pointer outside its confinement " + RectText(clip);
+  }
+  // Once every button is up, a buttonless move must be able to end the drag where it
+  // reaches a track's label, not the thumb above it.
+  if (env.ButtonsHeld() != 0) return {};
+  const ScreenPoint origin = platform.WindowClientOrigin(window);
+  for (const ScreenRect& track : TrackRects(window)) {
+    const ScreenRect reachable = Intersect(track, clip);
+    for (int32_t y = reachable.Top; y < reachable.Bottom; ++y) {
+      for (int32_t x = reachable.Left; x < reachable.Right; ++x) {
+        const Widget* hit = PointerDispatcher::HitTest(window, PixelsToTwips(x - origin.x),
+                                                       PixelsToTwips(y - origin.y));
+        if (hit != nullptr && hit->Name() == "LblSlider") return {};
+      }
+    }
+  }
+  return "confinement " + RectText(clip) + " reaches no track: no move can end the drag";
+}
+
+}  // namespace
+
+std::optional<std::string> BrokenInvariant(HeadlessHost& env, Window& window) {
+  for (Widget* widget : TreeOf(window)) {
+    if (Broken broken = ControlInvariant(*widget)) return broken;
+  }
+  return CursorInvariant(env, window);
+}
+
+std::optional<std::string> FreeTheCursor(HeadlessHost& env, Window& window) {
+  for (const int16_t held : {button::kLeft, button::kRight, button::kMiddle}) {
+    if ((env.ButtonsHeld() & held) != 0) env.Release(held);
+  }
+  const ScreenRect desktop = env.Platform().Desktop();
+  if (env.Platform().Clip() == desktop) return {};
+  const ScreenRect clip = env.Platform().Clip();
+  for (const ScreenRect& track : TrackRects(window)) {
+    const ScreenRect reachable = Intersect(track, clip);
+    for (int32_t y = reachable.Top; y < reachable.Bottom; ++y) {
+      for (int32_t x = reachable.Left; x < reachable.Right; ++x) {
+        env.MoveTo(x, y);
+        if (env.Platform().Clip() == desktop) return {};
+      }
+    }
+  }
+  return "no buttonless move over a track inside " + RectText(clip) + " freed the cursor";
+}
+
+}  // namespace twipkit

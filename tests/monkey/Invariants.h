@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace twipkit {
+
+class HeadlessHost;
+class Window;
+
+// What must hold after every event, whatever came before: each control of the window
+// within its guarantees, and the cursor confined only to a rectangle on the screen from
+// which a drag can be ended. Returns what is broken, or nothing.
+std::optional<std::string> BrokenInvariant(HeadlessHost& env, Window& window);
+
+// Releases every button and moves, without buttons, over each pixel of the confinement
+// that lies on a scroll bar's track until the cursor is free. Returns what is broken when
+// no such move frees it.
+std::optional<std::string> FreeTheCursor(HeadlessHost& env, Window& window);
+
+}  // namespace twipkit

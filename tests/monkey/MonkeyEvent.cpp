@@ -1,0 +1,94 @@
+#include "tests/monkey/MonkeyEvent.h"
+
+#include <array>
+
+#include "host/headless/HeadlessHost.h"
+
+namespace twipkit {
+namespace {
+
+constexpr std::array<int16_t, 3> kButtons = {button::kLeft, button::kRight, button::kMiddle};
+constexpr int32_t kLastKey = static_cast<int32_t>(Key::kV);
+
+int32_t Between(std::mt19937_64& random, int32_t low, int32_t high) {
+  return std::uniform_int_distribution<int32_t>(low, high)(random);
+}
+
+// Mostly short steps, so timers run in their own rhythm; now and then a long one.
+int32_t Milliseconds(std::mt19937_64& random) {
+  const int32_t roll = Between(random, 0, 99);
+  if (roll < 60) return Between(random, 0, 20);
+  if (roll < 95) return Between(random, 20, 400);
+  return Between(random, 400, 3000);
+}
+
+}  // namespace
+
+MonkeyEvent MonkeyEvent::Draw(std::mt19937_64& random) {
+  const int32_t roll = Between(random, 0, 99);
+  if (roll < 30) return {Kind::kMoveTo, Between(random, -60, 660), Between(random, -60, 400)};
+  if (roll < 45) return {Kind::kMoveBy, Between(random, -300, 300), Between(random, -300, 300)};
+  if (roll < 58) return {Kind::kPress, kButtons[Between(random, 0, 2)], 0};
+  if (roll < 71) return {Kind::kRelease, kButtons[Between(random, 0, 2)], 0};
+  if (roll < 86) return {Kind::kAdvance, Milliseconds(random), 0};
+  if (roll < 93) return {Kind::kKey, Between(random, 1, kLastKey), Between(random, 0, 7)};
+  if (roll < 99) return {Kind::kType, Between(random, 0, 255), 0};
+  return {Kind::kResize, Between(random, 0, 12000), Between(random, 0, 8000)};
+}
+
+void MonkeyEvent::Apply(HeadlessHost& env, Window& window) const {
+  switch (kind) {
+    case Kind::kMoveTo:
+      env.MoveToWindow(window, a, b);
+      break;
+    case Kind::kMoveBy:
+      env.MoveBy(a, b);
+      break;
+    case Kind::kPress:
+      env.Press(static_cast<int16_t>(a));
+      break;
+    case Kind::kRelease:
+      env.Release(static_cast<int16_t>(a));
+      break;
+    case Kind::kAdvance:
+      env.Advance(a);
+      break;
+    case Kind::kKey:
+      env.Key(static_cast<Key>(a), static_cast<int16_t>(b));
+      break;
+    case Kind::kType:
+      env.Type(std::string(1, static_cast<char>(a)));
+      break;
+    case Kind::kResize:
+      // The user resizes with the pointer on the window's frame, which a confinement
+      // inside the window keeps out of reach.
+      if (env.Platform().Clip() != env.Platform().Desktop()) break;
+      window.Move(window.Left(), window.Top(), static_cast<float>(a), static_cast<float>(b));
+      break;
+  }
+}
+
+std::string MonkeyEvent::Describe() const {
+  const std::string pair = std::to_string(a) + "," + std::to_string(b);
+  switch (kind) {
+    case Kind::kMoveTo:
+      return "move-to " + pair;
+    case Kind::kMoveBy:
+      return "move-by " + pair;
+    case Kind::kPress:
+      return "press " + std::to_string(a);
+    case Kind::kRelease:
+      return "release " + std::to_string(a);
+    case Kind::kAdvance:
+      return "advance " + std::to_string(a) + " ms";
+    case Kind::kKey:
+      return "key " + pair;
+    case Kind::kType:
+      return "type byte " + std::to_string(a);
+    case Kind::kResize:
+      return "resize " + pair;
+  }
+  return "?";
+}
+
+}  // namespace twipkit

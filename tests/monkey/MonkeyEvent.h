@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace twipkit {
+
+class HeadlessHost;
+class Window;
+
+// One random input of the monkey. Events are drawn from a seeded generator, so a seed and
+// a count name a run exactly, and each event can be printed to replay it by hand.
+struct MonkeyEvent {
+  enum class Kind : int32_t {
+    kMoveTo,   // a, b: window pixels, reaching beyond the window
+    kMoveBy,   // a, b: pixels
+    kPress,    // a: button
+    kRelease,  // a: button
+    kAdvance,  // a: milliseconds
+    kKey,      // a: Key, b: shift state
+    kType,     // a: byte
+    kResize,   // a, b: the window's new client size in twips
+  };
+
+  Kind kind = Kind::kMoveTo;
+  int32_t a = 0;
+  int32_t b = 0;
+
+  static MonkeyEvent Draw(std::mt19937_64& random);
+  void Apply(HeadlessHost& env, Window& window) const;
+  std::string Describe() const;
+};
+
+}  // namespace twipkit

@@ -1,0 +1,29 @@
+#include "tests/monkey/MonkeyRun.h"
+
+#include "app/Form1.h"
+#include "host/headless/HeadlessHost.h"
+#include "tests/monkey/Invariants.h"
+
+namespace twipkit {
+
+const std::map<std::string, WindowOpener>& MonkeyWindows() {
+  static const std::map<std::string, WindowOpener> windows = {
+      {"form1", [](HeadlessHost& env) -> Window& { return env.Open<Form1>(); }},
+  };
+  return windows;
+}
+
+std::optional<MonkeyFailure> RunMonkey(const WindowOpener& open, uint64_t seed, int64_t count) {
+  HeadlessHost env;
+  Window& window = open(env);
+  MonkeyStream stream(seed);
+  for (int64_t index = 0; index < count; ++index) {
+    stream.Next().Apply(env, window);
+    std::optional<std::string> broken = BrokenInvariant(env, window);
+    if (!broken && (index + 1) % kFreeEvery == 0) broken = FreeTheCursor(env, window);
+    if (broken) return MonkeyFailure{index, *broken};
+  }
+  return std::nullopt;
+}
+
+}  // namespace twipkit

@@ -1,0 +1,143 @@
+// Drives a window with seeded random input and checks after every event what must always
+// hold. Each seed runs in a child process, so a crash is caught like a broken invariant;
+// either way the seed and the shortest prefix of its events that still fails are printed.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tests/monkey/MonkeyRun.h"
+
+namespace {
+
+using twipkit::MonkeyStream;
+
+constexpr const char* kUsage =
+    "usage: twipkit-monkey [--window NAME] [--seed S] [--seeds K] [--events N] [--print N]\n"
+    "Runs K seeds from S (1 seed from 1 by default), N events each (100000), on the window\n"
+    "NAME (form1). On a failure prints the seed and the shortest failing prefix of its\n"
+    "events (its last N events, 40 unless told) and exits with 1.\n";
+
+// A child's outcome: 0 passed, 3 an invariant broke (its index on fd), else it crashed.
+constexpr int kBroken = 3;
+
+struct Options {
+  std::string window = "form1";
+  uint64_t seed = 1;
+  uint64_t seeds = 1;
+  int64_t events = 100000;
+  int64_t print = 40;
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string value = argv[++i];
+    if (flag == "--window") {
+      options.window = value;
+    } else if (flag == "--seed") {
+      options.seed = std::stoull(value);
+    } else if (flag == "--seeds") {
+      options.seeds = std::stoull(value);
+    } else if (flag == "--events") {
+      options.events = std::stoll(value);
+    } else if (flag == "--print") {
+      options.print = std::stoll(value);
+    } else {
+      return false;
+    }
+  }
+  return twipkit::MonkeyWindows().count(options.window) == 1;
+}
+
+struct ChildResult {
+  bool passed;
+  bool crashed;
+  int64_t brokenAt;
+  std::string what;
+};
+
+// Runs the first count events of seed in a child process.
+ChildResult RunInChild(const Options& options, uint64_t seed, int64_t count) {
+  int channel[2];
+  if (pipe(channel) != 0) std::exit(2);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const auto failure =
+        twipkit::RunMonkey(twipkit::MonkeyWindows().at(options.window), seed, count);
+    if (!failure) _exit(0);
+    const std::string report = std::to_string(failure->event) + " " + failure->what;
+    if (write(channel[1], report.data(), report.size()) < 0) _exit(2);
+    _exit(kBroken);
+  }
+  close(channel[1]);
+  std::string report;
+  char chunk[256];
+  for (ssize_t got; (got = read(channel[0], chunk, sizeof chunk)) > 0;) report.append(chunk, got);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, false, 0, {}};
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kBroken) {
+    const size_t space = report.find(' ');
+    return {false, false, std::stoll(report.substr(0, space)), report.substr(space + 1)};
+  }
+  return {false, true, 0, "crashed (status " + std::to_string(status) + ")"};
+}
+
+// The fewest events of seed that still crash, by bisection over fresh runs.
+int64_t ShortestCrash(const Options& options, uint64_t seed) {
+  int64_t passes = 0;
+  int64_t fails = options.events;
+  while (fails - passes > 1) {
+    const int64_t middle = passes + (fails - passes) / 2;
+    (RunInChild(options, seed, middle).passed ? passes : fails) = middle;
+  }
+  return fails;
+}
+
+void PrintPrefix(const Options& options, uint64_t seed, int64_t length, const std::string& what) {
+  std::cout << "FAILED window " << options.window << " seed " << seed << ": " << what << "\n"
+            << "shortest failing prefix: the first " << length << " events (replay with "
+            << "--window " << options.window << " --seed " << seed << " --events " << length
+            << "); the last of them:\n";
+  MonkeyStream stream(seed);
+  for (int64_t index = 0; index < length; ++index) {
+    const twipkit::MonkeyEvent event = stream.Next();
+    if (index >= length - options.print)
+      std::cout << "  " << index << ": " << event.Describe() << "\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
+    const ChildResult result = RunInChild(options, seed, options.events);
+    if (result.passed) continue;
+    const int64_t length = result.crashed ? ShortestCrash(options, seed) : result.brokenAt + 1;
+    PrintPrefix(options, seed, length, result.what);
+    return 1;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto total = static_cast<double>(options.events) * static_cast<double>(options.seeds);
+  std::printf("window %s: %llu seeds x %lld events passed, %.0f events/s\n", options.window.c_str(),
+              static_cast<unsigned long long>(options.seeds),
+              static_cast<long long>(options.events), total / seconds);
+  return 0;
+}
