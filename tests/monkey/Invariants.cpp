@@ -6,7 +6,6 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/runtime/PointerDispatcher.h"
 #include "host/values/Numeric.h"
-#include "host/values/Utf8.h"
 #include "host/widgets/APi.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/TextBox.h"
@@ -34,16 +33,6 @@ std::vector<Widget*> TreeOf(Window& window) {
   return all;
 }
 
-int32_t CharCount(const std::string& text) {
-  int32_t count = 0;
-  for (size_t pos = 0; pos < text.size(); ++count) {
-    char32_t code = 0;
-    const size_t length = utf8::ValidSequence(text, pos, code);
-    pos += length == 0 ? 1 : length;
-  }
-  return count;
-}
-
 // Where the bounds are the right way round, a bar's value lies between them.
 template <typename Bar>
 Broken BarValueWithinBounds(const Bar& bar) {
@@ -59,7 +48,7 @@ Broken BarValueWithinBounds(const Bar& bar) {
 }
 
 Broken CaretWithinText(const TextBox& box) {
-  const int32_t count = CharCount(box.Text());
+  const int32_t count = box.TextLength();
   const int64_t end = int64_t{box.SelStart()} + box.SelLength();
   if (box.SelStart() < 0 || box.SelLength() < 0 || end > count) {
     return box.Name() + " selection " + std::to_string(box.SelStart()) + "+" +
