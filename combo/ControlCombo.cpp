@@ -208,6 +208,8 @@ void ControlCombo::BackColor(Colour vNewValue) {
   PictText.BackColor(vNewValue);
   Text.BackColor(vNewValue);
   CmdSelect.BackColor(vNewValue);
+  // The new colour cleared the button's picture; the next tick draws the arrow again.
+  m_arrowColour = kNoArrow;
 }
 
 void ControlCombo::Resize() {
@@ -347,12 +349,16 @@ void ControlCombo::WatchLeaving(const ScreenPoint& p) {
   }
 }
 
-// The button's left and top edge pixels do not count as over it.
+// The button's left and top edge pixels do not count as over it. Every tick leaves the arrow
+// in the colour it asks for; where the arrow is drawn in that colour already, its 121 lines
+// would paint the same pixels again, so they are skipped: at 64 ticks a second they would be
+// most of an idle window's processor time.
 void ControlCombo::WatchHover(const ScreenPoint& p) {
   const auto [dx, dy] = FromClientOrigin(p, CmdSelect);
   const bool hover = dx > 0.0f && dx < CmdSelect.Width() / kTwipsPerPixel && dy > 0.0f &&
                      dy < CmdSelect.Height() / kTwipsPerPixel;
-  DrawDropArrow(hover ? kArrowHover : kArrowAtRest);
+  const int16_t colour = hover ? kArrowHover : kArrowAtRest;
+  if (colour != m_arrowColour) DrawDropArrow(colour);
 }
 
 void ControlCombo::TimerOff_Timer() {
@@ -367,6 +373,7 @@ void ControlCombo::DisarmClose() {
 
 void ControlCombo::DrawDropArrow(int16_t colour) {
   Triangle(CmdSelect, kArrowOffset, kArrowSize, kArrowSize, ">", colour);
+  m_arrowColour = colour;
 }
 
 }  // namespace twipkit

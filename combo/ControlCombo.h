@@ -106,6 +106,10 @@ class ControlCombo : public CompositeControl {
   float m_lastY = 0.0f;
   int16_t m_open = 0;
   int16_t m_locked = 0;
+  // The palette colour of the arrow on the button's picture, or kNoArrow while the picture
+  // holds none (at creation and after BackColor cleared it).
+  static constexpr int16_t kNoArrow = -1;
+  int16_t m_arrowColour = kNoArrow;
 };
 
 }  // namespace twipkit

@@ -168,6 +168,26 @@ TEST_F(ControlComboDropDownTest, TheArrowFollowsThePointerTickByTickAndStaysGree
   EXPECT_EQ(ArrowColour(), kGreen);
 }
 
+// Every tick leaves the arrow in its colour, but a resting pointer gives the window nothing
+// new to show: an idle window repaints only when the colour changes.
+TEST_F(ControlComboDropDownTest, TicksOverAnUnchangedArrowRepaintNothing) {
+  Fill(1);
+  struct Step {
+    int32_t x, y;
+    Colour arrow;
+    int32_t presents;  // over the 200 ticks that follow the move
+  } steps[] = {{kAwayX, kAwayY, kBlack, 0}, {kButtonX + 7, kButtonY + 9, kRed, 1},
+               {kButtonX + 9, kButtonY + 5, kRed, 0}, {kAwayX, kAwayY, kBlack, 1}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << step.x << ", " << step.y);
+    env.MoveToWindow(window, step.x, step.y);
+    const int32_t before = env.Platform().Presents();
+    env.Advance(200);
+    EXPECT_EQ(env.Platform().Presents() - before, step.presents);
+    EXPECT_EQ(ArrowColour(), step.arrow);
+  }
+}
+
 TEST_F(ControlComboDropDownTest, TheOpenPanelClosesOneSecondAfterTheFirstTickOutside) {
   Fill(11);
   ClickButton();
