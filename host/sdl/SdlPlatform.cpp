@@ -10,7 +10,6 @@
 #include "host/widgets/Window.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/X11ErrorFilter.h"
-#include "host/sdl/X11Pointer.h"
 
 namespace twipkit {
 namespace {
@@ -136,6 +135,9 @@ void SdlPlatform::CloseDestroyedWindows(Host& host) {
 }
 
 void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
+  // Motion shows the pointer where SDL's global state may not have it, after a warp; SDL
+  // reports the pointer's crossing into and out of a window as motion too.
+  if (event.type == SDL_MOUSEMOTION) pointer_.Disturbed();
   switch (event.type) {
     case SDL_QUIT:
       CloseAll(host);
@@ -245,9 +247,7 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
 }
 
 void SdlPlatform::GetCursorPos(ScreenPoint& point) {
-  // Asked of X itself where SDL's answer could be stale; any window gives the connection.
-  SDL_Window* window = views_.empty() ? nullptr : views_.front()->Get();
-  if (!x11_pointer::Position(window, point)) SDL_GetGlobalMouseState(&point.x, &point.y);
+  point = pointer_.Position(views_.empty() ? nullptr : views_.front()->Get());
 }
 
 std::string SdlPlatform::ClipboardText() {

@@ -20,7 +20,6 @@ below_strip=156x138+316+84
 row1=(360 90)
 row10=(360 214)
 bar_step=(462 205)
-away=(60 150)
 text3_area=148x11+320+36
 column=(356 64 159)
 
@@ -120,13 +119,13 @@ shot_until now opened_scrolled || fail "the scrolled list did not open as its sn
 click "${row10[@]}"
 shot_until now text3_is picked11 || fail "picking Essai10 did not write 11 into Text3"
 
-# Leaving the open panel: it closes one second after the first tick that found the pointer
-# outside, which comes within a tick of the move.
+# Leaving the open panel, and the window with it: the panel closes one second after the first
+# tick that found the pointer outside, which comes within a tick of the move.
 click "${button[@]}"
 reopened() { same_in reopened now "$open_area"; }
 shot_until now reopened || fail "the combo did not open for the leaving test, its bar on Essai10"
 left=$(date +%s%N)
-xdotool mousemove --window "$window" "${away[@]}"
+xdotool mousemove --window "$window" -- -40 -40
 closed_again() { same_in closed now "$below_strip"; }
 shot_until now closed_again || fail "the panel did not close after the pointer left"
 elapsed_ms=$((($(date +%s%N) - left) / 1000000))
