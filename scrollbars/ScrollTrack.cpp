@@ -47,6 +47,16 @@ ScrollTrack::Press ScrollTrack::PressAt(float p, float thumbOffset, bool keepsTh
   return {Zone::kMiddle, centred, PointerOffset(trackLength, centred, p)};
 }
 
+float ScrollTrack::DirectPointerOffset(float o, float p) { return p - o; }
+
+ScrollTrack::Press ScrollTrack::CentredPressAt(float p, float trackLength, float thumbLength) {
+  if (ZoneOf(p, trackLength, thumbLength) != Zone::kMiddle) {
+    return PressAt(p, 0.0f, false, trackLength, thumbLength);
+  }
+  const float anchor = DirectPointerOffset(p - thumbLength / 2.0f, p);
+  return {Zone::kMiddle, p - anchor, anchor};
+}
+
 // Within means beyond neither bound, so a NaN position, which compares false with both,
 // counts as within.
 bool ScrollTrack::WithinDragWindow(float p, float thumbOffset, float thumbLength) {

@@ -61,11 +61,25 @@ class ScrollTrack {
   static Press PressAt(float p, float thumbOffset, bool keepsThumb, float trackLength,
                        float thumbLength);
 
+  // p - o in one subtraction, the anchor of a bar that does not take it from the far end.
+  static float DirectPointerOffset(float o, float p);
+  // A press that centres the thumb on p wherever the thumb lies, going through the anchor
+  // as such a bar does: anchor = DirectPointerOffset(p - L/2, p), thumb at p - anchor. End
+  // zones as PressAt.
+  static Press CentredPressAt(float p, float trackLength, float thumbLength);
+
   // The value for a thumb offset: offset * span / (T - L) + min in double precision, rounded
   // half to even and clamped by Clamp. Int is the width of the bar's value: the span and the
   // result are taken in it.
   template <typename Int>
   static Int MapOffset(float offset, float trackLength, float thumbLength, int16_t min, Int max) {
+    return Clamp(OffsetValue(offset, trackLength, thumbLength, min, max), min, max);
+  }
+
+  // The same value before the clamp: an offset strictly inside the travel maps between the
+  // bounds whichever way round they are.
+  template <typename Int>
+  static Int OffsetValue(float offset, float trackLength, float thumbLength, int16_t min, Int max) {
     // A span that does not fit the value's width saturates there instead of wrapping.
     const Int span = SaturateTo<Int>(int64_t{max} - int64_t{min});
     const double travel = double{trackLength} - double{thumbLength};
@@ -73,7 +87,7 @@ class ScrollTrack {
     // rest at the start of the track, which is Min.
     if (travel == 0.0) return min;
     // Saturating the rounded result keeps an offset far off the track (or NaN) defined.
-    return Clamp(SaturateTo<Int>(RoundHalfEven(double{offset} * span / travel + min)), min, max);
+    return SaturateTo<Int>(RoundHalfEven(double{offset} * span / travel + min));
   }
 
   // At or below min gives min, otherwise at or above max gives max: with min > max the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/Form1.h"
@@ -102,17 +103,32 @@ TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
                                              "ControlVScrollBarDR1", "ControlHScrollBarDR1"}));
 }
 
-TEST_F(Form1Test, TabWalksFromTheCombosFieldThroughText3AndTheScrolledTextBoxAndBack) {
+TEST_F(Form1Test, TabWalksTheChildrenInTabOrder) {
   const FocusManager& focus = env.Host().Focus();
-  EXPECT_EQ(focus.Focused(), &ComboField());
-  env.Key(Key::kTab);
-  EXPECT_EQ(focus.Focused(), &form->Text3);
-  env.Key(Key::kTab);
-  EXPECT_EQ(focus.Focused(), &Text1());
-  env.Key(Key::kTab);
-  EXPECT_EQ(focus.Focused(), &ComboField());
+  // The child of the window that holds the focus, and the focused widget's own name.
+  const auto where = [&]() -> std::string {
+    const Widget* focused = focus.Focused();
+    if (focused == nullptr) return "nothing";
+    const Widget* child = focused;
+    while (child->Parent() != form) child = child->Parent();
+    return child->Name() + "/" + focused->Name();
+  };
+  // The combo is one stop, its text field; the text box is two, its text and its bar; the
+  // bars take the focus themselves.
+  const std::string forwards[] = {"ControlCombo1/Text",
+                                  "Text3/Text3",
+                                  "ControlTextBox1/Text1",
+                                  "ControlTextBox1/ControlVScrollBarDR1",
+                                  "ControlVScrollBarDR1/ControlVScrollBarDR1",
+                                  "ControlHScrollBarDR1/ControlHScrollBarDR1",
+                                  "ControlCombo1/Text"};
+  for (const std::string& expected : forwards) {
+    EXPECT_EQ(where(), expected);
+    env.Key(Key::kTab);
+  }
   env.Key(Key::kTab, shift_state::kShift);
-  EXPECT_EQ(focus.Focused(), &Text1());
+  env.Key(Key::kTab, shift_state::kShift);
+  EXPECT_EQ(where(), "ControlHScrollBarDR1/ControlHScrollBarDR1");
 }
 
 TEST_F(Form1Test, LoadSetsTheBarsRangesAndPlacesTheirThumbs) {

@@ -94,6 +94,43 @@ TEST(ScrollTrackTest, PressCentresKeepsOrSendsTheThumbToAnEnd) {
   }
 }
 
+TEST(ScrollTrackTest, CentredPressGoesThroughTheAnchorTakenDirectly) {
+  // A 2310-twip track and a 405-twip thumb: the boundaries are 202.5 and 2107.5.
+  constexpr float kTrack = 2310.0f;
+  constexpr float kThumb = 405.0f;
+  const float nearStart = 262.000092f;
+  struct Case {
+    const char* name;
+    float p;
+    Zone zone;
+    float placed;
+    std::optional<float> anchor;
+  };
+  const Case cases[] = {
+      {"start end zone", 100.0f, Zone::kStart, 0.0f, std::nullopt},
+      {"the start boundary itself", 202.5f, Zone::kStart, 0.0f, std::nullopt},
+      {"far end zone", 2250.0f, Zone::kFar, 1905.0f, std::nullopt},
+      {"the middle of the track", 1155.0f, Zone::kMiddle, 952.5f, 202.5f},
+      // Taken from the far end this anchor would come out as 202.500122.
+      {"an anchor exact where the far end's is not", nearStart, Zone::kMiddle, nearStart - 202.5f,
+       202.5f},
+      {"NaN", kNaN, Zone::kFar, 1905.0f, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScrollTrack::Press press = ScrollTrack::CentredPressAt(c.p, kTrack, kThumb);
+    EXPECT_EQ(press.zone, c.zone);
+    EXPECT_EQ(press.thumbOffset, c.placed);
+    EXPECT_EQ(press.anchor, c.anchor);
+  }
+  EXPECT_NE(ScrollTrack::PressAt(nearStart, 0.0f, false, kTrack, kThumb).anchor, 202.5f);
+  // Far along a long track the anchor is what the float subtraction leaves: 1e8 - 202.5
+  // rounds to 99999800, 200 short of the pointer.
+  const ScrollTrack::Press far = ScrollTrack::CentredPressAt(1e8f, 2e8f, kThumb);
+  EXPECT_EQ(far.anchor, 200.0f);
+  EXPECT_EQ(far.thumbOffset, 99999800.0f);
+}
+
 TEST(ScrollTrackTest, MapOffsetRoundsHalfEvenAndClampsAtTheValuesWidth) {
   struct Case {
     const char* name;
@@ -123,6 +160,32 @@ TEST(ScrollTrackTest, MapOffsetRoundsHalfEvenAndClampsAtTheValuesWidth) {
   EXPECT_EQ(ScrollTrack::MapOffset<int16_t>(1265.625f, 6075.0f, kL, -30000, 30000), -22588);
   // No travel to divide by: the thumb can only rest at Min.
   EXPECT_EQ(ScrollTrack::MapOffset<int32_t>(60.0f, kL, kL, 3, 258), 3);
+}
+
+TEST(ScrollTrackTest, OffsetValueIsTheMappingBeforeTheClamp) {
+  // A 2310-twip track and a 405-twip thumb travel 1905 twips.
+  struct Case {
+    const char* name;
+    float offset;
+    int16_t min, max;
+    int16_t value, clamped;
+  };
+  const Case cases[] = {
+      {"952.5 * 100 / 1905 = 50", 952.5f, 0, 100, 50, 50},
+      // Inverted bounds: half way maps to 7.5, which goes to the even 8.
+      {"inverted bounds map between them", 952.5f, 10, 5, 8, 10},
+      {"before the track", -100.0f, 0, 100, -5, 0},
+      // Span 60000 saturates to 32767; twice the travel gives 35534, saturated again.
+      {"beyond 16 bits", 3810.0f, -30000, 30000, 32767, 30000},
+      {"NaN maps to 0", kNaN, 3, 50, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ScrollTrack::OffsetValue<int16_t>(c.offset, 2310.0f, 405.0f, c.min, c.max), c.value);
+    EXPECT_EQ(ScrollTrack::MapOffset<int16_t>(c.offset, 2310.0f, 405.0f, c.min, c.max), c.clamped);
+  }
+  // No travel: only Min.
+  EXPECT_EQ(ScrollTrack::OffsetValue<int16_t>(60.0f, 405.0f, 405.0f, 3, 258), 3);
 }
 
 TEST(ScrollTrackTest, ClampTakesMinFirst) {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "drawing/DrawingTool.h"
+#include "host/values/Event.h"
+#include "host/values/ScreenTypes.h"
+#include "host/widgets/CompositeControl.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/IntervalTimer.h"
+#include "host/widgets/Label.h"
+#include "host/widgets/PictureBox.h"
+
+namespace twipkit {
+
+template <typename Bar>
+class PlainScrollBarBehaviour;
+template <typename Bar, typename Axis>
+class TrackDrag;
+
+// A horizontal scroll bar with gradient faces: a left arrow box, a track with an image
+// thumb that follows presses and drags (the cursor confined to the track while dragging),
+// and a right arrow box. The arrow boxes only mark themselves held; the bar's timer steps
+// the thumb on every tick while one is held, once the owner has written Enabled true. The
+// value runs from Min at the left to Max at the right, in 16 bits, and is reported through
+// Change after every press, drag move and step.
+class ControlHScrollBar : public CompositeControl {
+ public:
+  explicit ControlHScrollBar(std::string name);
+
+  // Draws an arrow in Img's foreground colour in the box of Width x Height twips at (X, Y):
+  // "<" points left, ">" right; any other text draws nothing.
+  void Triangle(PictureBox& Img, const float& X, const float& Y, const float& Width,
+                const float& Height, const std::string& Fleche);
+  int16_t Value() const;
+  // Presses the track where vNewValue lies by the scale of the last Resize; the value that
+  // results is the one the thumb's new place maps to.
+  void Value(int16_t vNewValue);
+  // Starts or stops the stepping timer at 1 ms: until it runs the arrow boxes do nothing.
+  void Enabled(bool vNewValue);
+  void Max(float vNewValue);
+  float Max() const;
+  void Min(float vNewValue);
+  float Min() const;
+  // Twips along the track that one step of an arrow box moves.
+  void Large(int16_t vNewValue);
+
+  // Raised with the bar's own value; a handler that assigns to it changes the value.
+  Event<int16_t&> Change;
+
+ protected:
+  void Initialize() override;
+  void Resize() override;
+
+ private:
+  // The handlers and procedures below hand their work to the behaviour both plain bars
+  // share, which works on the fields below.
+  friend class PlainScrollBarBehaviour<ControlHScrollBar>;
+  template <typename, typename>
+  friend class TrackDrag;
+
+  void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictGauche_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictGauche_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictDroite_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictDroite_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void Timer1_Timer();
+
+  static float PointerOffset(const PictureBox& track, float o, float p);
+
+  void ConnectHandlers();
+  // Across the track the thumb is its picture's size, centred, unless the scale makes it
+  // as high as the bar: then it is stretched to the bar's height.
+  void SizeThumb();
+
+  IntervalTimer& Timer1;
+  PictureBox& PictDroite;
+  PictureBox& PictGauche;
+  PictureBox& PictImg;
+  Label& LblSlider;
+  Image& ImgCurseur;
+
+  std::unique_ptr<DrawingTool> m_drawingTool;
+  float m_scale = 0.0f;
+  float m_trackLength = 0.0f;
+  float m_thumbLength = 0.0f;
+  ScreenRect m_savedClip;
+  ScreenRect m_dragClip;
+  int16_t m_dragging = 0;
+  float m_anchor = 0.0f;
+  float m_stepPos = 0.0f;
+  int16_t m_max = 0;
+  int16_t m_min = 0;
+  int16_t m_decPressed = 0;
+  int16_t m_incPressed = 0;
+  int16_t m_large = 0;
+  int16_t m_value = 0;
+};
+
+}  // namespace twipkit

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "drawing/DrawingTool.h"
+#include "host/values/Event.h"
+#include "host/values/ScreenTypes.h"
+#include "host/widgets/CompositeControl.h"
+#include "host/widgets/IntervalTimer.h"
+#include "host/widgets/Label.h"
+#include "host/widgets/PictureBox.h"
+
+namespace twipkit {
+
+template <typename Bar>
+class PlainScrollBarBehaviour;
+template <typename Bar, typename Axis>
+class TrackDrag;
+
+// A vertical scroll bar with a round thumb face: an up arrow box, a gradient track on which
+// the face is drawn wherever the thumb is pressed or dragged to (the cursor confined to the
+// track while dragging), and a down arrow box; a held box steps at once, again after 50 ms,
+// then as fast as the timer ticks. The value runs from Min at the top to Max at the bottom,
+// in 16 bits, and is reported through Change after every press, drag move and step.
+class ControlVScrollBar : public CompositeControl {
+ public:
+  explicit ControlVScrollBar(std::string name);
+
+  // Draws an arrow in palette colour Couleur in the box of Width x Height twips at (X, Y)
+  // on Img: "<" points up, ">" down; any other text only sets Img's foreground colour.
+  void Triangle(PictureBox& Img, const float& X, const float& Y, const float& Width,
+                const float& Height, const std::string& Fleche, const int16_t& Couleur);
+  int16_t Value() const;
+  // Presses the track where vNewValue lies by the scale of the last Resize; the value that
+  // results is the one the thumb's new place maps to.
+  void Value(int16_t vNewValue);
+  // Starts or stops the repeat timer at 1 ms; while no arrow box is held its ticks do
+  // nothing.
+  void Enabled(bool vNewValue);
+  void Max(float vNewValue);
+  float Max() const;
+  void Min(float vNewValue);
+  float Min() const;
+  // Twips along the track that one step of an arrow box moves.
+  void Large(int16_t vNewValue);
+
+  // Raised with the bar's own value; a handler that assigns to it changes the value.
+  Event<int16_t&> Change;
+
+ protected:
+  void Initialize() override;
+  void Resize() override;
+
+ private:
+  // The handlers and procedures below hand their work to the behaviour both plain bars
+  // share, which works on the fields below.
+  friend class PlainScrollBarBehaviour<ControlVScrollBar>;
+  template <typename, typename>
+  friend class TrackDrag;
+
+  void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void LblSlider_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictHaut_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictHaut_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictBas_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void PictBas_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+  void TimerRep_Timer();
+
+  void StepThumb();
+  static float PointerOffset(const PictureBox& track, float o, float p);
+
+  void ConnectHandlers();
+  void HoldArrowBox(int16_t& pressed);
+  void ReleaseArrowBox(int16_t& pressed);
+  // The thumb spans the track; its length is the face's.
+  void SizeThumb();
+  // Copies the face onto the track at the pixel row of thumbOffset, through its mask.
+  void PaintFace(float thumbOffset);
+
+  PictureBox& picFace;
+  PictureBox& PictImg;
+  Label& LblSlider;
+  Label& ImgCurseur;
+  PictureBox& PictHaut;
+  PictureBox& PictBas;
+  IntervalTimer& TimerRep;
+
+  std::unique_ptr<DrawingTool> m_drawingTool;
+  float m_scale = 0.0f;
+  float m_trackLength = 0.0f;
+  float m_thumbLength = 0.0f;
+  ScreenRect m_savedClip;
+  ScreenRect m_dragClip;
+  int16_t m_dragging = 0;
+  float m_anchor = 0.0f;
+  float m_stepPos = 0.0f;
+  int16_t m_max = 0;
+  int16_t m_min = 0;
+  int16_t m_decPressed = 0;
+  int16_t m_incPressed = 0;
+  int16_t m_large = 0;
+  int16_t m_value = 0;
+};
+
+}  // namespace twipkit
