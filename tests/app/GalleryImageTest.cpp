@@ -15,13 +15,12 @@ TEST(GalleryImageTest, LoadedWindowMatchesItsReference) {
   testing_support::ExpectMatchesReference(env.Render(gallery), "gallery-loaded");
 }
 
-// The container's bar pressed in the middle of its track, then each plain bar's increment
-// box held for a few steps: the vertical one's first, its second 50 ms later and a third,
-// the horizontal one's six ticks (window pixels).
+// Each plain bar's increment box held for a few steps (the vertical one's first, its
+// second 50 ms later and a third; the horizontal one's six ticks), then the container's
+// bar pressed in the middle of its track (window pixels).
 TEST(GalleryImageTest, ScrolledWindowMatchesItsReference) {
   HeadlessHost env;
   Gallery& gallery = env.Open<Gallery>();
-  env.Click(gallery, 447, 168);
   struct Hold {
     double x, y;
     int64_t ms;
@@ -32,6 +31,7 @@ TEST(GalleryImageTest, ScrolledWindowMatchesItsReference) {
     env.Advance(hold.ms);
     env.Release();
   }
+  env.Click(gallery, 447, 168);
   testing_support::ExpectMatchesReference(env.Render(gallery), "gallery-scrolled");
 }
 
