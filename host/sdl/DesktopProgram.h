@@ -13,11 +13,12 @@ inline constexpr int kNoDisplayStatus = 2;
 
 // The body of a program that shows window W on the desktop until it is closed. Without a
 // display it prints one line, naming the program, the reason and how to run it under a
-// virtual display, and returns kNoDisplayStatus.
+// virtual display, and returns kNoDisplayStatus; should the display go away while the
+// window is open, the program ends with kLostDisplayStatus.
 template <typename W>
 int RunOnDesktop(const std::string& program, const std::string& virtualDisplayCommand) {
   int status = kNoDisplayStatus;
-  if (SdlPlatform::OpenDisplay()) {
+  if (SdlPlatform::OpenDisplay(program)) {
     SdlPlatform platform;
     Host host(platform);
     status = host.Run<W>();

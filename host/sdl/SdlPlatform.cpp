@@ -50,8 +50,9 @@ bool ShowsWindows(const char* driverName) {
 
 }  // namespace
 
-bool SdlPlatform::OpenDisplay() {
+bool SdlPlatform::OpenDisplay(const std::string& program) {
   x11_error_filter::TolerateMessagesToDestroyedWindows();
+  x11_error_filter::EndOnLostConnection(program, kLostDisplayStatus);
   SkipUnreachableWayland();
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }
@@ -198,6 +199,9 @@ void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_LEAVE:
       PointerLeft(host, *view);
       break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      FocusLost(*view);
+      break;
     default:
       break;
   }
@@ -218,6 +222,15 @@ void SdlPlatform::PointerLeft(Host& host, SdlWindowView& view) {
   const ScreenPoint origin = view.ClientOrigin();
   host.Pointer().Move(view.Owner(), PixelsToTwips(x - origin.x), PixelsToTwips(y - origin.y),
                       sdl_input::ButtonsFromSdlMask(mask), ModifierShift());
+}
+
+// SDL lifts a confinement while its window is without the focus and puts it back when the
+// focus returns. By then the button may have been released over another client: SDL gives
+// up its hold on the pointer with the focus and never hears of that release, so the
+// confinement would come back for a drag that is over, and buttonless moves would not end
+// it. It ends with the focus instead.
+void SdlPlatform::FocusLost(const SdlWindowView& view) {
+  if (confinement_ && confinement_->window == view.Get()) ReleaseConfinement();
 }
 
 void SdlPlatform::GetClipCursor(ScreenRect& rect) {

@@ -13,6 +13,9 @@
 
 namespace twipkit {
 
+// Exit status of a program whose display went away while it ran.
+inline constexpr int kLostDisplayStatus = 3;
+
 // The real desktop over SDL2: software frames on window surfaces, input from SDL's event
 // queue, the pointer confined with the window's mouse rectangle. SDL's video subsystem
 // must be initialised before one is made; the confinement is released when the window
@@ -24,9 +27,11 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Initialises SDL's video subsystem; false when there is no display to show windows on,
-  // also when SDL falls back to a driver that shows nothing.
-  static bool OpenDisplay();
+  // Initialises SDL's video subsystem for the named program; false when there is no
+  // display to show windows on, also when SDL falls back to a driver that shows nothing.
+  // Should the display go away later, the program ends at once with kLostDisplayStatus,
+  // after one line on stderr that names it and the display.
+  static bool OpenDisplay(const std::string& program);
   // Why OpenDisplay found no display, in words for the user.
   static std::string NoDisplayReason();
   // Shuts SDL down again; call it once every platform is gone, also after OpenDisplay failed.
@@ -68,6 +73,7 @@ class SdlPlatform : public Platform {
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
   void PointerLeft(Host& host, SdlWindowView& view);
+  void FocusLost(const SdlWindowView& view);
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;

@@ -3,16 +3,41 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace twipkit::x11_error_filter {
 namespace {
 
 using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
 
 XErrorHandler g_replaced = nullptr;
+
+struct LostConnectionEnding {
+  std::string program;
+  int status;
+};
+
+LostConnectionEnding& Ending() {
+  static LostConnectionEnding ending{"", 1};
+  return ending;
+}
+
+// SDL links Xlib already; loading it through SDL gives that same library, with the one
+// pair of handlers SDL's connections use, without linking it a second way.
+void* Xlib() {
+  static void* const xlib = SDL_LoadObject("libX11.so.6");
+  return xlib;
+}
+
+template <typename Function>
+Function XlibFunction(const char* name) {
+  return Xlib() != nullptr ? reinterpret_cast<Function>(SDL_LoadFunction(Xlib(), name)) : nullptr;
+}
 
 struct WatchedWindow {
   XID id;
@@ -52,20 +77,33 @@ int DropErrorsOfDestroyedWindows(Display* display, XErrorEvent* error) {
   return g_replaced != nullptr ? g_replaced(display, error) : 0;
 }
 
+// Xlib ends the program itself should this return, so it never does. Nothing here talks
+// to the server, and _exit runs no exit handlers that might.
+[[noreturn]] int EndAtOnce(Display* display) {
+  const LostConnectionEnding& ending = Ending();
+  const std::string line = ending.program + ": lost the connection to the X display \"" +
+                           DisplayString(display) + "\"\n";
+  // Nothing is left to do if even stderr is gone.
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  _exit(ending.status);
+}
+
 }  // namespace
 
 void TolerateMessagesToDestroyedWindows() {
   static bool installed = false;
   if (installed) return;
-  // SDL links Xlib already; loading it through SDL gives that same library, with the one
-  // error handler SDL's connections use, without linking it a second way.
-  void* xlib = SDL_LoadObject("libX11.so.6");
-  if (xlib == nullptr) return;
-  const auto setErrorHandler =
-      reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+  const auto setErrorHandler = XlibFunction<SetErrorHandler>("XSetErrorHandler");
   if (setErrorHandler == nullptr) return;
   g_replaced = setErrorHandler(DropErrorsOfDestroyedWindows);
   installed = true;
+}
+
+void EndOnLostConnection(const std::string& program, int status) {
+  Ending() = {program, status};
+  if (const auto setIOErrorHandler = XlibFunction<SetIOErrorHandler>("XSetIOErrorHandler")) {
+    setIOErrorHandler(EndAtOnce);
+  }
 }
 
 void Watch(SDL_Window* window) {

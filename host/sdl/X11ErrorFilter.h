@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 namespace twipkit::x11_error_filter {
 
 // Xlib's default error handler ends the program with status 1. Two errors are no fault of
@@ -15,6 +17,13 @@ namespace twipkit::x11_error_filter {
 // The filter must be installed before SDL_Init: SDL puts back the handler it found there
 // before it closes its connections. Installing it again does nothing.
 void TolerateMessagesToDestroyedWindows();
+
+// When the connection to the X server breaks (the server ended or was killed), Xlib's
+// default handler prints lines of its own and ends with exit(), whose handlers may talk to
+// the server again. This one writes one line naming the program and the display and ends
+// the process at once with status. Install it before SDL_Init, as the filter; installing it
+// again only changes the program and the status.
+void EndOnLostConnection(const std::string& program, int status);
 
 // Makes the filter treat errors naming this window as a sign that it is gone. Windows stay
 // watched for the life of the process: an error may arrive after the window was closed.

@@ -17,6 +17,8 @@ namespace twipkit {
 
 template <typename Bar>
 class DrScrollBarBehaviour;
+template <typename Bar, typename Axis>
+class TrackDrag;
 
 // A horizontal scroll bar with gradient faces: a left arrow box, a track with a thumb that
 // follows presses and drags (the cursor confined to the track while dragging), and a right
@@ -54,6 +56,8 @@ class ControlHScrollBarDR : public CompositeControl {
   // The handlers and procedures below hand their work to the behaviour both DR bars share,
   // which works on the fields below.
   friend class DrScrollBarBehaviour<ControlHScrollBarDR>;
+  template <typename, typename>
+  friend class TrackDrag;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);

@@ -17,6 +17,8 @@ namespace twipkit {
 
 template <typename Bar>
 class DrScrollBarBehaviour;
+template <typename Bar, typename Axis>
+class TrackDrag;
 
 // A vertical scroll bar with gradient faces: an up arrow box, a track with a thumb that
 // follows presses and drags (the cursor confined to the track while dragging), and a down
@@ -55,6 +57,8 @@ class ControlVScrollBarDR : public CompositeControl {
   // The handlers and procedures below hand their work to the behaviour both DR bars share,
   // which works on the fields below.
   friend class DrScrollBarBehaviour<ControlVScrollBarDR>;
+  template <typename, typename>
+  friend class TrackDrag;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);

@@ -20,6 +20,7 @@
 #include "host/widgets/Widget.h"
 #include "host/widgets/Window.h"
 #include "scrollbars/ScrollTrack.h"
+#include "scrollbars/TrackDrag.h"
 #include "scrollbars/dr/DrScrollBarTraits.h"
 
 namespace twipkit {
@@ -30,6 +31,7 @@ namespace twipkit {
 // the bars comes from DrScrollBarTraits.
 template <typename Bar>
 class DrScrollBarBehaviour {
+  using Drag = TrackDrag<Bar, DrScrollBarTraits<Bar>>;
   using Traits = DrScrollBarTraits<Bar>;
   using Track = ScrollTrack;
   // The width of the bar's value, which its span and mapping take too.
@@ -102,29 +104,18 @@ class DrScrollBarBehaviour {
   static void MoveOnTrack(Bar& bar, int16_t button, float x, float y) {
     const float p = Traits::AlongOf(x, y);
     if (button == button::kNone) {
-      EndDrag(bar);
+      Drag::End(bar);
       return;
     }
     if (button != button::kLeft) return;
-    if (bar.m_dragging == kFalse) BeginDrag(bar, p);
+    if (bar.m_dragging == kFalse) Drag::Begin(bar, p);
     bar.m_thumbMoved = kTrue;
     if (!Track::WithinDragWindow(p, Traits::Along(bar.ImgCurseur), ThumbLength(bar))) return;
     Traits::Along(bar.ImgCurseur, p - bar.m_anchor);
     Report(bar, MapOffset(bar, p - bar.m_anchor));
   }
 
-  // A release over the track. Where the thumb now covers all the confinement lets the
-  // pointer reach (another button's press may have moved it there), no buttonless move could
-  // end the drag, so it ends here.
-  static void ReleaseOnTrack(Bar& bar) {
-    if (bar.m_dragging == kFalse) return;
-    if (Track::DragCanEnd(Traits::FromScreen(bar.m_dragClip),
-                          Traits::FromScreen(OnScreen(bar, bar.PictImg)),
-                          Traits::FromScreen(OnScreen(bar, bar.ImgCurseur)))) {
-      return;
-    }
-    EndDrag(bar);
-  }
+  static void ReleaseOnTrack(Bar& bar) { Drag::Release(bar); }
 
   // An arrow box held down: its flag set, the timer waiting the delay to repeat, its face
   // green, and one step at once.
@@ -281,40 +272,6 @@ class DrScrollBarBehaviour {
     float x = Traits::X(p, 0.0f);
     float y = Traits::Y(p, 0.0f);
     bar.LblSlider_MouseDown(pressed, shift, x, y);
-  }
-
-  static void BeginDrag(Bar& bar, float p) {
-    bar.m_anchor = Bar::PointerOffset(bar.PictImg, Traits::Along(bar.ImgCurseur), p);
-    bar.m_dragging = kTrue;
-    ScreenPoint origin{0, 0};
-    APi::ClientToScreen(bar.PictImg.hWnd(), origin);
-    const int32_t along = Traits::AlongOf(origin);
-    const int32_t across = Traits::AcrossOf(origin);
-    const float breadth = Traits::Breadth(bar.PictImg);
-    const std::optional<Track::TrackRect> reachable = Track::ReachableClip(
-        Track::DragClip(bar.m_anchor, TrackLength(bar), ThumbLength(bar), breadth, along, across),
-        Traits::FromScreen(OnScreen(bar, bar.PictImg)));
-    // With no part of the track to confine to, the drag runs unconfined.
-    if (!reachable) return;
-    bar.m_dragClip = Traits::ToScreen(*reachable);
-    APi::ClipCursor(bar.m_dragClip);
-  }
-
-  // The pixels of a part of the bar on the screen that the pointer can reach: those its
-  // containers and window let show.
-  static ScreenRect OnScreen(Bar& bar, const Widget& part) {
-    const PixelRect visible = part.VisibleWindowPixelBounds();
-    ScreenPoint window{0, 0};
-    if (Window* top = bar.TopLevel()) APi::ClientToScreen(top->hWnd(), window);
-    return {visible.left + window.x, visible.top + window.y, visible.right + window.x,
-            visible.bottom + window.y};
-  }
-
-  // Gives the cursor back the clipping saved at Initialize; nothing when no drag is on.
-  static void EndDrag(Bar& bar) {
-    if (bar.m_dragging == kFalse) return;
-    APi::ClipCursor(bar.m_savedClip);
-    bar.m_dragging = kFalse;
   }
 
   static void Step(Bar& bar, Track::Step step) {

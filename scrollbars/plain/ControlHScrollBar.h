@@ -17,6 +17,8 @@ namespace twipkit {
 
 template <typename Bar>
 class PlainScrollBarBehaviour;
+template <typename Bar, typename Axis>
+class TrackDrag;
 
 // A horizontal scroll bar with gradient faces: a left arrow box, a track with an image
 // thumb that follows presses and drags (the cursor confined to the track while dragging),
@@ -56,6 +58,8 @@ class ControlHScrollBar : public CompositeControl {
   // The handlers and procedures below hand their work to the behaviour both plain bars
   // share, which works on the fields below.
   friend class PlainScrollBarBehaviour<ControlHScrollBar>;
+  template <typename, typename>
+  friend class TrackDrag;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);

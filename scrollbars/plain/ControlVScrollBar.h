@@ -16,6 +16,8 @@ namespace twipkit {
 
 template <typename Bar>
 class PlainScrollBarBehaviour;
+template <typename Bar, typename Axis>
+class TrackDrag;
 
 // A vertical scroll bar with a round thumb face: an up arrow box, a gradient track on which
 // the face is drawn wherever the thumb is pressed or dragged to (the cursor confined to the
@@ -55,6 +57,8 @@ class ControlVScrollBar : public CompositeControl {
   // The handlers and procedures below hand their work to the behaviour both plain bars
   // share, which works on the fields below.
   friend class PlainScrollBarBehaviour<ControlVScrollBar>;
+  template <typename, typename>
+  friend class TrackDrag;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);

@@ -16,6 +16,7 @@
 #include "host/widgets/Widget.h"
 #include "host/widgets/Window.h"
 #include "scrollbars/ScrollTrack.h"
+#include "scrollbars/TrackDrag.h"
 #include "scrollbars/plain/PlainScrollBarTraits.h"
 
 namespace twipkit {
@@ -27,6 +28,7 @@ namespace twipkit {
 // vertical bar's PaintFace).
 template <typename Bar>
 class PlainScrollBarBehaviour {
+  using Drag = TrackDrag<Bar, PlainScrollBarTraits<Bar>>;
   using Traits = PlainScrollBarTraits<Bar>;
   using Track = ScrollTrack;
 
@@ -99,12 +101,12 @@ class PlainScrollBarBehaviour {
   static void MoveOnTrack(Bar& bar, int16_t button, float x, float y) {
     const float p = Traits::AlongOf(x, y);
     if (button == button::kNone) {
-      EndDrag(bar);
+      Drag::End(bar);
       return;
     }
     if (button != button::kLeft) return;
     bar.m_stepPos = p;
-    if (bar.m_dragging == kFalse) BeginDrag(bar, p);
+    if (bar.m_dragging == kFalse) Drag::Begin(bar, p);
     if (!Track::WithinDragWindow(p, Traits::Along(bar.ImgCurseur), ThumbLength(bar))) return;
     const float offset = p - bar.m_anchor;
     MoveThumb(bar, offset);
@@ -112,17 +114,7 @@ class PlainScrollBarBehaviour {
                                           bar.m_max));
   }
 
-  // A release over the track. Where the thumb now covers all of the confinement that the
-  // pointer can reach, no buttonless move could end the drag, so it ends here.
-  static void ReleaseOnTrack(Bar& bar) {
-    if (bar.m_dragging == kFalse) return;
-    if (Track::DragCanEnd(Traits::FromScreen(bar.m_dragClip),
-                          Traits::FromScreen(OnScreen(bar, bar.PictImg)),
-                          Traits::FromScreen(OnScreen(bar, bar.ImgCurseur)))) {
-      return;
-    }
-    EndDrag(bar);
-  }
+  static void ReleaseOnTrack(Bar& bar) { Drag::Release(bar); }
 
   // One arrow step: the position moves by Large unless it lies past the boundary it heads
   // for, the track is pressed there, and a position left beyond the other boundary is
@@ -216,39 +208,6 @@ class PlainScrollBarBehaviour {
     float x = Traits::X(p, 0.0f);
     float y = Traits::Y(p, 0.0f);
     bar.LblSlider_MouseDown(button, shift, x, y);
-  }
-
-  static void BeginDrag(Bar& bar, float p) {
-    bar.m_anchor = Bar::PointerOffset(bar.PictImg, Traits::Along(bar.ImgCurseur), p);
-    bar.m_dragging = kTrue;
-    ScreenPoint origin{0, 0};
-    APi::ClientToScreen(bar.PictImg.hWnd(), origin);
-    const std::optional<Track::TrackRect> reachable =
-        Track::ReachableClip(Track::DragClip(bar.m_anchor, TrackLength(bar), ThumbLength(bar),
-                                             Traits::Breadth(bar.PictImg), Traits::AlongOf(origin),
-                                             Traits::AcrossOf(origin)),
-                             Traits::FromScreen(OnScreen(bar, bar.PictImg)));
-    // With no part of the track to confine to, the drag runs unconfined.
-    if (!reachable) return;
-    bar.m_dragClip = Traits::ToScreen(*reachable);
-    APi::ClipCursor(bar.m_dragClip);
-  }
-
-  // The pixels of a part of the bar on the screen that the pointer can reach: those its
-  // containers and window let show.
-  static ScreenRect OnScreen(Bar& bar, const Widget& part) {
-    const PixelRect visible = part.VisibleWindowPixelBounds();
-    ScreenPoint window{0, 0};
-    if (Window* top = bar.TopLevel()) APi::ClientToScreen(top->hWnd(), window);
-    return {visible.left + window.x, visible.top + window.y, visible.right + window.x,
-            visible.bottom + window.y};
-  }
-
-  // Gives the cursor back the clipping saved at Initialize; nothing when no drag is on.
-  static void EndDrag(Bar& bar) {
-    if (bar.m_dragging == kFalse) return;
-    APi::ClipCursor(bar.m_savedClip);
-    bar.m_dragging = kFalse;
   }
 
   static void StepToward(Bar& bar, Track::Step step) {

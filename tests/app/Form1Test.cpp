@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/Form1.h"
@@ -89,15 +90,30 @@ TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
                                              "ControlHScrollBarDR1"}));
 }
 
-TEST_F(Form1Test, TabWalksFromText3IntoTheScrolledTextBoxAndBack) {
+TEST_F(Form1Test, TabWalksTheChildrenInTabOrder) {
   const FocusManager& focus = env.Host().Focus();
-  EXPECT_EQ(focus.Focused(), &form->Text3);
-  env.Key(Key::kTab);
-  EXPECT_EQ(focus.Focused(), &Text1());
-  env.Key(Key::kTab);
-  EXPECT_EQ(focus.Focused(), &form->Text3);
+  // The child of the window that holds the focus, and the focused widget's own name.
+  const auto where = [&]() -> std::string {
+    const Widget* focused = focus.Focused();
+    if (focused == nullptr) return "nothing";
+    const Widget* child = focused;
+    while (child->Parent() != form) child = child->Parent();
+    return child->Name() + "/" + focused->Name();
+  };
+  // The text box is two stops, its text and its bar; the bars take the focus themselves.
+  const std::string forwards[] = {"Text3/Text3",
+                                  "ControlTextBox1/Text1",
+                                  "ControlTextBox1/ControlVScrollBarDR1",
+                                  "ControlVScrollBarDR1/ControlVScrollBarDR1",
+                                  "ControlHScrollBarDR1/ControlHScrollBarDR1",
+                                  "Text3/Text3"};
+  for (const std::string& expected : forwards) {
+    EXPECT_EQ(where(), expected);
+    env.Key(Key::kTab);
+  }
   env.Key(Key::kTab, shift_state::kShift);
-  EXPECT_EQ(focus.Focused(), &Text1());
+  env.Key(Key::kTab, shift_state::kShift);
+  EXPECT_EQ(where(), "ControlHScrollBarDR1/ControlHScrollBarDR1");
 }
 
 TEST_F(Form1Test, LoadSetsTheBarsRangesAndPlacesTheirThumbs) {

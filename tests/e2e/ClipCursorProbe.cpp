@@ -89,7 +89,7 @@ class ClipCursorProbe : public twipkit::Window {
 }  // namespace
 
 int main() {
-  if (!twipkit::SdlPlatform::OpenDisplay()) {
+  if (!twipkit::SdlPlatform::OpenDisplay("clip cursor probe")) {
     std::fprintf(stderr, "clip cursor probe: no display: %s\n", SDL_GetError());
     return 1;
   }

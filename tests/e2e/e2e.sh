@@ -113,6 +113,39 @@ e2e_pointer() {
   echo "$X $Y"
 }
 
+# Whether nothing confines the cursor: a far move to the bottom right reaches the screen's
+# corner. Tried for up to 5 s, for the server to hear of what freed it.
+e2e_cursor_free() {
+  local tries
+  for tries in $(seq 50); do
+    xdotool mousemove_relative -- 2000 2000
+    [ "$(e2e_pointer)" = "1279 1023" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Presses beside the demonstration window's vertical thumb, 100 pixels down its track
+# (window pixels 536..565 across, 38..275 along), and drags down by relative moves until the
+# cursor is held inside the track, for up to 5 s: the first move starts the drag, and the
+# confinement holds once the program has seen it. The button stays down.
+e2e_confined_thumb_drag() {  # window
+  local WINDOW X Y WIDTH HEIGHT SCREEN start_x start_y x y tries
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local track_bottom=$((Y + 38 + 237))
+  xdotool mousemove $((X + 536 + 14)) $((Y + 38 + 100)) mousedown 1
+  xdotool mousemove_relative -- 0 3
+  read -r start_x start_y <<<"$(e2e_pointer)"
+  for tries in $(seq 100); do
+    xdotool mousemove_relative -- 0 2000
+    read -r x y <<<"$(e2e_pointer)"
+    [ "$y" -lt "$track_bottom" ] && return 0
+    xdotool mousemove "$start_x" "$start_y"
+    sleep 0.05
+  done
+  fail "the thumb drag never confined the cursor"
+}
+
 # Counts the pixels of a region (WxH+X+Y) darker than mid-grey.
 e2e_dark_pixels() {
   convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \

@@ -92,19 +92,9 @@ shot_until pressed-track thumb_came_to_the_press ||
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + 8 + 14)) mousedown 1
 shot_until at-top thumb_back_at_top || fail "the decrement box did not bring the thumb back to the top"
 xdotool mouseup 1
-xdotool mousemove $((wx + vbar_x + 14)) $((wy + vtrack_y + 100)) mousedown 1
-xdotool mousemove_relative -- 0 3
 track_top=$((wy + vtrack_y))
 track_bottom=$((track_top + vtrack_h))
-# The first move starts the drag; the confinement holds once the program has seen it.
-read -r start_x start_y <<<"$(e2e_pointer)"
-for tries in $(seq 100); do
-  xdotool mousemove_relative -- 0 2000
-  read -r x y <<<"$(e2e_pointer)"
-  [ "$y" -lt "$track_bottom" ] && break
-  xdotool mousemove "$start_x" "$start_y"
-  sleep 0.05
-done
+e2e_confined_thumb_drag "$window"
 for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
   xdotool mousemove_relative -- $move
   read -r x y <<<"$(e2e_pointer)"
