@@ -12,8 +12,8 @@ namespace {
 // bar is.
 constexpr float kContentGap = 100.0f;
 constexpr float kBarShortfall = 400.0f;
-// Twips of track an arrow step moves, per twip of bar for each twip of content.
-constexpr float kStepScale = 200.0f;
+// An arrow step moves the thumb by the bar's share of this many twips of content.
+constexpr float kStepContent = 200.0f;
 
 }  // namespace
 
@@ -57,10 +57,10 @@ void CTL::PlaceBar() {
   VScrollBar.Left(Width() - VScrollBar.Width());
   VScrollBar.Height(Height() - kBarShortfall);
   const float span = VScrollBar.Max() - VScrollBar.Min();
-  // An empty range (no contained control ever gave the bar its Max) has no step: the bar
-  // keeps the one it had.
+  // An empty range (nothing inside ever gave the bar a Max) would divide by zero: the bar
+  // keeps the step it had.
   if (VScrollBar.Visible() && span != 0.0f) {
-    VScrollBar.Large(ToInt16(VScrollBar.Height() / span * kStepScale));
+    VScrollBar.Large(ToInt16(VScrollBar.Height() / span * kStepContent));
   }
   VScrollBar.Enabled(true);
 }
