@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "containers/CTL.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/runtime/PointerDispatcher.h"
 #include "host/values/Numeric.h"
@@ -11,6 +12,8 @@
 #include "host/widgets/TextBox.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
+#include "scrollbars/plain/ControlHScrollBar.h"
+#include "scrollbars/plain/ControlVScrollBar.h"
 
 namespace twipkit {
 namespace {
@@ -47,6 +50,25 @@ Broken BarValueWithinBounds(const Bar& bar) {
   return {};
 }
 
+// A laid-out container's contents stand stacked at its left edge, scrolled within its bar's
+// range: at top 0 after a Resize, at minus the bar's value after each Change.
+Broken ContentWithinItsRange(const CTL& container) {
+  const auto& bar = *container.FindAs<ControlVScrollBar>("VScrollBar");
+  const std::vector<Widget*> contents = container.ContainedControls();
+  for (const Widget* c : contents) {
+    const std::string where = container.Name() + "'s " + c->Name() + " at " +
+                              std::to_string(c->Left()) + "," + std::to_string(c->Top());
+    if (c->Left() != 0.0f || c->Top() != contents.front()->Top()) {
+      return where + ", not stacked at the left edge with " + contents.front()->Name();
+    }
+    if (bar.Min() <= bar.Max() && (c->Top() > -bar.Min() || c->Top() < -bar.Max())) {
+      return where + ", scrolled beyond its bar's range " + std::to_string(bar.Min()) + ".." +
+             std::to_string(bar.Max());
+    }
+  }
+  return {};
+}
+
 Broken CaretWithinText(const TextBox& box) {
   const int32_t count = box.TextLength();
   const int64_t end = int64_t{box.SelStart()} + box.SelLength();
@@ -68,6 +90,15 @@ Broken ControlInvariant(Widget& widget) {
   }
   if (const auto* bar = dynamic_cast<const ControlHScrollBarDR*>(&widget)) {
     return BarValueWithinBounds(*bar);
+  }
+  if (const auto* bar = dynamic_cast<const ControlVScrollBar*>(&widget)) {
+    return BarValueWithinBounds(*bar);
+  }
+  if (const auto* bar = dynamic_cast<const ControlHScrollBar*>(&widget)) {
+    return BarValueWithinBounds(*bar);
+  }
+  if (const auto* container = dynamic_cast<const CTL*>(&widget)) {
+    return ContentWithinItsRange(*container);
   }
   if (const auto* box = dynamic_cast<const TextBox*>(&widget)) return CaretWithinText(*box);
   return {};
