@@ -19,6 +19,19 @@ std::vector<Widget*> CompositeControl::ContainedControls() const {
   return present;
 }
 
+namespace {
+
+bool AnyTakesFocus(const Widget& widget) {
+  for (const auto& child : widget.Children()) {
+    if (child->TakesFocus() || AnyTakesFocus(*child)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CompositeControl::TakesFocus() const { return !AnyTakesFocus(*this); }
+
 void CompositeControl::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {
   frame.FillRect(clip, ColourToPixel(backColor_));
 }

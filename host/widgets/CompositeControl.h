@@ -23,6 +23,8 @@ namespace twipkit {
 //   its own event, the entry points of Services (timers through IntervalTimer; DoEvents,
 //   after which any widget may have changed or gone), the desktop services of APi, and
 //   drawing/. Members that take a ToolkitKey run the toolkit and are not for controls.
+// - Focus: a control with no child that takes the focus takes it itself, and its KeyDown
+//   gets the keys.
 class CompositeControl : public Widget {
  public:
   explicit CompositeControl(std::string name);
@@ -38,6 +40,10 @@ class CompositeControl : public Widget {
   }
   // The controls an owner placed inside, in the order they were placed.
   std::vector<Widget*> ContainedControls() const;
+
+  // A control takes the focus itself only when nothing inside it can, so that Tab reaches
+  // controls made of surfaces and labels as well as those holding text boxes.
+  bool TakesFocus() const override;
 
  protected:
   virtual void Initialize() {}

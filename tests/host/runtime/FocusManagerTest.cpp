@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/runtime/FocusManager.h"
+#include "host/widgets/CompositeControl.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {
@@ -27,6 +29,41 @@ class TabWindow : public Window {
     Add<TextBox>("D").Move(3000, 0, 1500, 285);
   }
 };
+
+// A control made of a surface and a label, and one that holds a text box among them.
+class Gauge : public CompositeControl {
+ public:
+  explicit Gauge(std::string name) : CompositeControl(std::move(name)) {
+    Add<PictureBox>("Face").Add<Label>("Caption");
+  }
+};
+class Entry : public CompositeControl {
+ public:
+  explicit Entry(std::string name) : CompositeControl(std::move(name)) {
+    Add<Gauge>("InnerGauge").Move(0, 0, 300, 300);
+    Add<PictureBox>("Frame").Add<TextBox>("Field").Move(0, 0, 900, 285);
+  }
+};
+
+TEST(FocusManagerTest, AControlTakesTheFocusItselfOnlyWhenNothingInsideItCan) {
+  struct Controls : Window {
+    Controls() : Window("Controls") {
+      Move(0, 0, 6000, 3000);
+      Add<Gauge>("Gauge").Move(0, 0, 600, 600);
+      Add<Entry>("Entry").Move(0, 900, 3000, 900);
+      Add<TextBox>("After").Move(3000, 0, 1500, 285);
+    }
+  };
+  HeadlessHost env;
+  env.Open<Controls>();
+  FocusManager& focus = env.Host().Focus();
+  // The entry itself is no stop: its text box and its own gauge are, in creation order.
+  for (const char* name : {"Gauge", "InnerGauge", "Field", "After", "Gauge"}) {
+    ASSERT_NE(focus.Focused(), nullptr);
+    EXPECT_EQ(focus.Focused()->Name(), name);
+    env.Key(Key::kTab);
+  }
+}
 
 TEST(FocusManagerTest, TabAndShiftTabWalkTheFocusableWidgetsInCreationOrder) {
   HeadlessHost env;
