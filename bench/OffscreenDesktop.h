@@ -52,6 +52,11 @@ class OffscreenDesktop {
     host_->Pointer().Move(window, Twips(x), Twips(y), buttons, 0);
     host_->DoEvents();
   }
+  void Click(Window& window, int32_t x, int32_t y) {
+    Press(window, x, y);
+    host_->Pointer().Release(window, Twips(x), Twips(y), button::kLeft, 0);
+    host_->DoEvents();
+  }
 
  private:
   static float Twips(int32_t pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
