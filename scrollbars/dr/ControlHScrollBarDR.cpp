@@ -56,6 +56,9 @@ void ControlHScrollBarDR::Large(int32_t vNewValue) { m_large = vNewValue; }
 
 void ControlHScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
+// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlHScrollBarDR::Terminate() { Behaviour::Terminate(*this); }
+
 void ControlHScrollBarDR::Resize() { Behaviour::Resize(*this, PictGauche, PictDroite); }
 
 float ControlHScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {

@@ -57,6 +57,9 @@ void ControlVScrollBarDR::Large(float vNewValue) { m_large = vNewValue; }
 
 void ControlVScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
+// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlVScrollBarDR::Terminate() { Behaviour::Terminate(*this); }
+
 void ControlVScrollBarDR::Resize() { Behaviour::Resize(*this, PictHaut, PictBas); }
 
 float ControlVScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {

@@ -51,6 +51,7 @@ class ControlVScrollBarDR : public CompositeControl {
 
  protected:
   void Initialize() override;
+  void Terminate() override;
   void Resize() override;
 
  private:
