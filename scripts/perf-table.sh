@@ -26,11 +26,20 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 field() { grep -oE "$1=[0-9.]+" | cut -d= -f2; }
 
 echo "perf-table: start-up and memory, $runs runs each by turns..." >&2
+# One measurement, tried again when its server did not come up in time (busy machines).
+measure_once() {
+  local line
+  for _ in 1 2 3; do
+    line=$("$measure" "$@" 2>&1) && { echo "$line"; return 0; }
+  done
+  echo "perf-table: measure-window failed: $line" >&2
+  exit 1
+}
 floor_ms=() floor_mb=() demo_ms=() demo_mb=()
 for _ in $(seq "$runs"); do
-  line=$("$measure" --floor -s 1)
+  line=$(measure_once --floor -s 1)
   floor_ms+=("$(field startup_ms <<<"$line")") floor_mb+=("$(field peak_rss_mb <<<"$line")")
-  line=$("$measure" -s 1 "$demo")
+  line=$(measure_once -s 1 "$demo")
   demo_ms+=("$(field startup_ms <<<"$line")") demo_mb+=("$(field peak_rss_mb <<<"$line")")
 done
 fms=$(printf '%s\n' "${floor_ms[@]}" | median) dms=$(printf '%s\n' "${demo_ms[@]}" | median)
