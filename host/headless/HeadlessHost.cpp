@@ -1,6 +1,9 @@
 #include "host/headless/HeadlessHost.h"
 
 #include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "host/values/Numeric.h"
 #include "host/pixels/Picture.h"
@@ -124,6 +127,25 @@ void HeadlessHost::Type(const std::string& text) {
   const twipkit::Host::HandlerScope scope(host_);
   host_.Focus().TextInput(text);
   host_.DoEvents();
+}
+
+void HeadlessHost::Key(const KeyStroke& stroke) {
+  if (stroke.text.empty()) {
+    Key(stroke.key, stroke.shift);
+  } else {
+    Type(stroke.text);
+  }
+}
+
+void HeadlessHost::Keys(const std::string& names) {
+  std::vector<KeyStroke> strokes;
+  std::istringstream words(names);
+  for (std::string name; words >> name;) {
+    const std::optional<KeyStroke> stroke = KeyStroke::Parse(name);
+    if (!stroke) throw std::invalid_argument("no key is named '" + name + "'");
+    strokes.push_back(*stroke);
+  }
+  for (const KeyStroke& stroke : strokes) Key(stroke);
 }
 
 const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(ToolkitKey()); }

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "host/runtime/Host.h"
 #include "host/headless/HeadlessPlatform.h"
+#include "host/headless/KeyStroke.h"
+#include "host/runtime/Host.h"
 
 namespace twipkit {
 
@@ -41,6 +42,12 @@ class HeadlessHost {
   // Keyboard, to the focused widget.
   void Key(twipkit::Key key, int16_t shift = 0);
   void Type(const std::string& text);
+  // Presses one key, or types its text.
+  void Key(const KeyStroke& stroke);
+  // Presses the keys named (see KeyStroke) one after the other, separated by spaces:
+  // "tab alt+down down enter". Throws std::invalid_argument naming a key it does not know,
+  // before pressing any.
+  void Keys(const std::string& names);
 
   // The window as it would be presented now.
   const PixelBuffer& Render(Window& window);

@@ -9,7 +9,7 @@
 // Translations of SDL's input codes into the host's key, button and shift values.
 namespace twipkit::sdl_input {
 
-// The editing key for an SDL key code, or Key::kOther; letters count only with Ctrl held,
+// The host's key for an SDL key code, or Key::kOther; letters count only with Ctrl held,
 // since typed letters arrive as text.
 Key KeyFromSdl(SDL_Keycode code, int16_t shift);
 // 1 shift, 2 ctrl, 4 alt, summed.
