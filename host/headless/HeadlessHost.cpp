@@ -11,7 +11,7 @@
 namespace twipkit {
 namespace {
 
-enum PointerAction : int32_t { kMove, kPress, kRelease };
+enum PointerAction : int32_t { kMove, kPress, kRelease, kWheel };
 
 }  // namespace
 
@@ -51,7 +51,7 @@ Window* HeadlessHost::PointerWindow() {
   return nullptr;
 }
 
-void HeadlessHost::Dispatch(int32_t kind, int16_t button) {
+void HeadlessHost::Dispatch(int32_t kind, int16_t button, float notches) {
   Window* window = PointerWindow();
   if (window == nullptr) return;
   const auto x = static_cast<float>(WindowTwipsX(*window));
@@ -65,6 +65,9 @@ void HeadlessHost::Dispatch(int32_t kind, int16_t button) {
       break;
     case kRelease:
       pointer.Release(*window, x, y, button, shift_);
+      break;
+    case kWheel:
+      pointer.Wheel(*window, x, y, notches);
       break;
     default:
       pointer.Move(*window, x, y, buttons_, shift_);
@@ -111,6 +114,8 @@ void HeadlessHost::Click(const Window& window, double x, double y) {
   Press(button::kLeft);
   Release(button::kLeft);
 }
+
+void HeadlessHost::Wheel(float notches) { Dispatch(kWheel, 0, notches); }
 
 void HeadlessHost::Key(twipkit::Key key, int16_t shift) {
   const twipkit::Host::HandlerScope scope(host_);

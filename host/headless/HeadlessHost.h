@@ -38,6 +38,9 @@ class HeadlessHost {
   void Click(const Window& window, double x, double y);
   int16_t ButtonsHeld() const { return buttons_; }
   void Shift(int16_t shift) { shift_ = shift; }
+  // Turns the wheel under the pointer by notches away from the user (toward the user when
+  // negative); parts of a notch add up as a fine-grained wheel's do.
+  void Wheel(float notches);
 
   // Keyboard, to the focused widget.
   void Key(twipkit::Key key, int16_t shift = 0);
@@ -58,7 +61,7 @@ class HeadlessHost {
  private:
   // The window under the pointer, or the one that holds the capture while buttons are held.
   Window* PointerWindow();
-  void Dispatch(int32_t kind, int16_t button);
+  void Dispatch(int32_t kind, int16_t button, float notches = 0.0f);
   double WindowTwipsX(const Window& window) const;
   double WindowTwipsY(const Window& window) const;
 

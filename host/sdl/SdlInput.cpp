@@ -77,4 +77,8 @@ int16_t ButtonsFromSdlMask(Uint32 mask) {
   return buttons;
 }
 
+float WheelNotchesFromSdl(const SDL_MouseWheelEvent& wheel) {
+  return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+}
+
 }  // namespace twipkit::sdl_input

@@ -18,5 +18,8 @@ int16_t ShiftFromSdl(Uint16 modifiers);
 int16_t ButtonFromSdl(Uint8 sdlButton);
 // The sum of the held buttons in an SDL button mask.
 int16_t ButtonsFromSdlMask(Uint32 mask);
+// Notches of a wheel event away from the user, with a fine-grained wheel's fractions, in
+// the same sense whatever the user's scrolling direction setting.
+float WheelNotchesFromSdl(const SDL_MouseWheelEvent& wheel);
 
 }  // namespace twipkit::sdl_input

@@ -79,6 +79,10 @@ class Widget {
   T* FindAs(std::string_view name) const {
     return dynamic_cast<T*>(Find(name));
   }
+  // Its containers, outermost first: its window (or the top of its tree) down to its parent.
+  std::vector<Widget*> Containers() const;
+  // Whether it is container itself or lies somewhere inside it.
+  bool Within(const Widget& container) const;
 
   PointerEvent MouseDown;
   PointerEvent MouseUp;
@@ -91,6 +95,13 @@ class Widget {
   virtual void KeyDown(Key, int16_t) {}
   virtual void TextInput(std::string_view) {}
   virtual void FocusChanged(bool) {}
+
+  // The mouse wheel, turned by notches (positive away from the user), goes to the widget
+  // under the pointer and up its containers until one returns true from WheelTurned. Before
+  // that each container, outermost first, is offered it in WheelOverPart with the widget
+  // under the pointer: a control that scrolls as a whole takes it there from its parts.
+  virtual bool WheelTurned(int32_t) { return false; }
+  virtual bool WheelOverPart(Widget&, int32_t) { return false; }
   // Pointer input that a widget handles itself, after its events are raised (text boxes).
   virtual void PointerPressed(float, float, int16_t, int16_t) {}
   virtual void PointerDragged(float, float, int16_t) {}

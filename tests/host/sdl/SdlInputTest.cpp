@@ -67,5 +67,18 @@ TEST(SdlInputTest, PageKeysEscapeAndF4BecomeHostKeysWithAnyModifier) {
   for (const auto& c : cases) EXPECT_EQ(KeyFromSdl(c.code, c.shift), c.key) << c.code;
 }
 
+TEST(SdlInputTest, WheelNotchesKeepTheirFractionsAndPointAwayFromTheUser) {
+  SDL_MouseWheelEvent wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.y = 1;
+  wheel.preciseY = 0.25f;
+  wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  EXPECT_EQ(WheelNotchesFromSdl(wheel), 0.25f);
+  // With natural scrolling the desktop reports the other way round and says so.
+  wheel.preciseY = -2.0f;
+  wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  EXPECT_EQ(WheelNotchesFromSdl(wheel), 2.0f);
+}
+
 }  // namespace
 }  // namespace twipkit
