@@ -57,6 +57,8 @@ class TextBox : public Widget {
   Event<> Change;
 
   bool TakesFocus() const override { return true; }
+  // Its caret shows where the focus is.
+  bool ShowsFocusItself() const override { return true; }
   void KeyDown(Key key, int16_t shift) override;
   void TextInput(std::string_view text) override;
   void FocusChanged(bool focused) override;

@@ -95,6 +95,15 @@ class Widget {
   virtual void KeyDown(Key, int16_t) {}
   virtual void TextInput(std::string_view) {}
   virtual void FocusChanged(bool) {}
+  // Keys and text for the focused widget are offered first to its containers, outermost
+  // first; one that returns true takes them, and the focused widget never sees them.
+  virtual bool PreviewKeyDown(Key, int16_t) { return false; }
+  virtual bool PreviewTextInput(std::string_view) { return false; }
+  // The focus came to a widget inside this one from outside it, or left for outside it.
+  virtual void FocusWithinChanged(bool) {}
+  // Whether the widget shows its focus itself (a text box its caret); the others get the
+  // window's focus cue once the keyboard has been used there.
+  virtual bool ShowsFocusItself() const { return false; }
 
   // The mouse wheel, turned by notches (positive away from the user), goes to the widget
   // under the pointer and up its containers until one returns true from WheelTurned. Before
