@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/pixels/TextLayout.h"
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
-#include "host/pixels/TextLayout.h"
 #include "host/widgets/Widget.h"
 
 namespace twipkit {
@@ -53,6 +53,13 @@ class TextBox : public Widget {
   int32_t FirstVisibleLine() const { return firstLine_; }
   int32_t HorizontalOffset() const { return scrollX_; }
   int32_t LineCount() const { return layout_.LineCount(); }
+  // Whole lines the text area shows, at least one.
+  int32_t VisibleLineCount() const;
+  // The first line shown after scrolling by lines (down when positive), held where the
+  // last line can still be shown at the bottom.
+  int32_t FirstLineScrolledBy(int64_t lines) const;
+  // The character a line of the laid-out text starts with (lines wrap at the box's width).
+  int32_t LineStart(int32_t line) const { return layout_.LineStart(line); }
 
   Event<> Change;
 
@@ -62,6 +69,9 @@ class TextBox : public Widget {
   void KeyDown(Key key, int16_t shift) override;
   void TextInput(std::string_view text) override;
   void FocusChanged(bool focused) override;
+  // A multi-line box scrolls its view by lines; the caret stays where it is, out of view
+  // perhaps, until it moves or the text changes.
+  bool WheelTurned(int32_t notches) override;
   void PointerPressed(float x, float y, int16_t button, int16_t shift) override;
   void PointerDragged(float x, float y, int16_t buttons) override;
   float BorderTwips() const override;
@@ -78,7 +88,6 @@ class TextBox : public Widget {
   PixelRect TextRect(PixelRect bounds) const;
   int32_t TextAreaWidth() const;
   int32_t TextAreaHeight() const;
-  int32_t VisibleLineCount() const;
 
   void UpdateLayout();
   void Relayout();
