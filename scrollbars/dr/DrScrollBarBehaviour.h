@@ -201,11 +201,14 @@ class DrScrollBarBehaviour {
   }
 
   // For an owner that scrolls by whole values: the thumb is centred where target lies, as a
-  // press there centres it, and the value becomes target (held within the bounds).
+  // press there centres it, and the value becomes target (held within the bounds). The thumb
+  // is then where the owner moved it, as a drag would have: the next arrow step starts
+  // from its centre, not from where the last step left off.
   static void ScrollTo(Bar& bar, int32_t target) {
     PressTrackAt(
         bar, kCentreButton,
         Track::PositionOfValue(target, bar.m_min, bar.m_max, TrackLength(bar), ThumbLength(bar)));
+    bar.m_thumbMoved = kTrue;
   }
 
  private:

@@ -217,6 +217,9 @@ TEST(DrScrollBarScrollToTest, EveryValueOfTheRangeIsReachedExactly) {
   // As a press there: the thumb is centred on the value's place.
   bar.ScrollTo(346);
   EXPECT_NEAR(h.ThumbOffset(), 346.0f * 1440.0f / 692.0f, 1e-3f);
+  // And as after a drag, an arrow step goes on from there, 40 twips of track.
+  h.ClickBox(Vertical::kIncBox);
+  EXPECT_NEAR(h.ThumbOffset(), 346.0f * 1440.0f / 692.0f + 40.0f, 1e-3f);
 }
 
 }  // namespace
