@@ -1,5 +1,5 @@
-// Builds the demonstration window on the headless platform, replays pointer actions and
-// writes the window as a PNG file.
+// Builds the demonstration window on the headless platform, replays pointer, wheel and key
+// actions and writes the window as a PNG file.
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "host/headless/HeadlessHost.h"
 #include "host/pixels/Font.h"
 #include "host/pixels/Picture.h"
-#include "host/headless/HeadlessHost.h"
 #include "tools/snapshot/SnapshotScript.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "usage: twipkit-snapshot OUTPUT.png [ACTION...]\n"
     "\n"
     "Opens the demonstration window without a display, runs its Load, replays the\n"
-    "pointer actions in order and writes the window to OUTPUT.png.\n"
+    "pointer, wheel and key actions in order and writes the window to OUTPUT.png.\n"
     "\n"
     "Actions (X, Y in pixels from the window's client area; BUTTON left, right or middle,\n"
     "left when left out):\n"
@@ -28,8 +28,15 @@ constexpr const char* kUsage =
     "  move:X,Y              move there with the buttons as they are\n"
     "  release:X,Y[,BUTTON]  move there and release the button\n"
     "  wait:MS               let MS milliseconds of timers run (at most 60000)\n"
+    "  wheel:X,Y,N           move there and turn the wheel N notches away from you\n"
+    "                        (toward you when negative, fractions add up; at most 1000)\n"
+    "  key:NAME              press a key for the focused control: up, down, left, right,\n"
+    "                        home, end, pageup, pagedown, enter, escape, tab, backspace,\n"
+    "                        delete, f4, after shift+, ctrl+ or alt+ as wanted (alt+down,\n"
+    "                        ctrl+a); a single character types itself\n"
     "\n"
-    "Example: twipkit-snapshot held.png press:546,290 wait:300\n";
+    "Example: twipkit-snapshot held.png press:546,290 wait:300\n"
+    "         twipkit-snapshot scrolled.png wheel:120,100,-3 key:tab key:tab key:pagedown\n";
 
 // The file is a PNG, so its name says so; any other name would mislead whoever opens it.
 bool IsPngName(const std::string& path) {
