@@ -1,11 +1,14 @@
 #include "app/Form1.h"
 
+#include <string>
+
 #include "host/values/Numeric.h"
 
 namespace twipkit {
 
 Form1::Form1()
     : Window("Form1"),
+      ControlCombo1(Place<ControlCombo>(4740.0f, 960.0f, 2340.0f, 285.0f, "ControlCombo1")),
       Text3(Place<TextBox>(4740.0f, 480.0f, 2340.0f, 285.0f, "Text3")),
       ControlTextBox1(Place<ControlTextBox>(300.0f, 240.0f, 3720.0f, 3405.0f, "ControlTextBox1")),
       ControlVScrollBarDR1(
@@ -15,6 +18,7 @@ Form1::Form1()
   Caption("twipkit demonstration \xE2\x80\x94 by the twipkit authors");
   Width(8550.0f);
   Height(4860.0f);
+  ControlCombo1.ClickLabel.Connect(this, &Form1::ControlCombo1_ClickLabel);
 }
 
 void Form1::Load() {
@@ -35,6 +39,13 @@ void Form1::Load() {
       ToFloat(double{ControlVScrollBarDR1.Height()} /
               (double{ControlVScrollBarDR1.Max()} - double{ControlVScrollBarDR1.Min()}) * 10.0));
   ControlVScrollBarDR1.DelayRep(100);
+
+  for (int i = 0; i <= 10; ++i) ControlCombo1.AddItem("Essai" + std::to_string(i));
+  ControlCombo1.BackColor(SystemColour(system_colour::kButtonFace));
+  ControlCombo1.ListIndex(0);
 }
+
+// The picked item's 1-based number, in decimal.
+void Form1::ControlCombo1_ClickLabel() { Text3.Text(std::to_string(ControlCombo1.ListGetIndex())); }
 
 }  // namespace twipkit

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combo/ControlCombo.h"
 #include "containers/ControlTextBox.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
@@ -11,19 +12,22 @@
 namespace twipkit {
 
 // The demonstration window. Its children are members declared in tab order, so they are
-// created in that order. The combo takes its place, tab 0, when it is added.
+// created in that order.
 class Form1 : public Window {
  public:
   Form1();
 
   void Load() override;
 
+  ControlCombo& ControlCombo1;
   TextBox& Text3;
   ControlTextBox& ControlTextBox1;
   ControlVScrollBarDR& ControlVScrollBarDR1;
   ControlHScrollBarDR& ControlHScrollBarDR1;
 
  private:
+  void ControlCombo1_ClickLabel();
+
   template <typename T, typename... Args>
   T& Place(float left, float top, float width, float height, Args&&... args) {
     T& child = Add<T>(std::forward<Args>(args)...);

@@ -1,14 +1,17 @@
-// Builds the demonstration window on the headless platform, replays pointer, wheel and key
+// Builds one of twipkit's windows on the headless platform, replays pointer, wheel and key
 // actions and writes the window as a PNG file.
 #include <algorithm>
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/Form1.h"
+#include "app/Gallery.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/pixels/Font.h"
 #include "host/pixels/Picture.h"
@@ -17,10 +20,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: twipkit-snapshot OUTPUT.png [ACTION...]\n"
+    "usage: twipkit-snapshot [--window NAME] OUTPUT.png [ACTION...]\n"
     "\n"
-    "Opens the demonstration window without a display, runs its Load, replays the\n"
-    "pointer, wheel and key actions in order and writes the window to OUTPUT.png.\n"
+    "Opens a window without a display, runs its Load, replays the pointer, wheel and key\n"
+    "actions in order and writes the window to OUTPUT.png. NAME is form1, the\n"
+    "demonstration window (the default), or gallery, the gallery window.\n"
     "\n"
     "Actions (X, Y in pixels from the window's client area; BUTTON left, right or middle,\n"
     "left when left out):\n"
@@ -36,7 +40,19 @@ constexpr const char* kUsage =
     "                        ctrl+a); a single character types itself\n"
     "\n"
     "Example: twipkit-snapshot held.png press:546,290 wait:300\n"
-    "         twipkit-snapshot scrolled.png wheel:120,100,-3 key:tab key:tab key:pagedown\n";
+    "         twipkit-snapshot picked.png wheel:120,100,-3 key:alt+down key:down key:enter\n";
+
+using WindowOpener = std::function<twipkit::Window&(twipkit::HeadlessHost&)>;
+
+const std::map<std::string, WindowOpener>& Windows() {
+  static const std::map<std::string, WindowOpener> windows = {
+      {"form1",
+       [](twipkit::HeadlessHost& env) -> twipkit::Window& { return env.Open<twipkit::Form1>(); }},
+      {"gallery",
+       [](twipkit::HeadlessHost& env) -> twipkit::Window& { return env.Open<twipkit::Gallery>(); }},
+  };
+  return windows;
+}
 
 // The file is a PNG, so its name says so; any other name would mislead whoever opens it.
 bool IsPngName(const std::string& path) {
@@ -56,10 +72,20 @@ int Fail(const std::string& message, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage;
     return 0;
+  }
+  std::string windowName = "form1";
+  if (!args.empty() && args[0] == "--window") {
+    if (args.size() < 2) return Fail("--window needs a name: form1 or gallery", 2);
+    windowName = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  const auto opener = Windows().find(windowName);
+  if (opener == Windows().end()) {
+    return Fail("no window named '" + windowName + "': form1 or gallery", 2);
   }
   if (args.empty() || args[0].empty() || args[0][0] == '-') {
     return Fail("needs an output file (see --help)", 2);
@@ -69,7 +95,7 @@ int main(int argc, char** argv) {
     const auto script =
         twipkit::SnapshotScript::Parse(std::vector<std::string>(args.begin() + 1, args.end()));
     twipkit::HeadlessHost env;
-    twipkit::Form1& window = env.Open<twipkit::Form1>();
+    twipkit::Window& window = opener->second(env);
     script.Replay(env, window);
     env.Snapshot(window, args[0]);
   } catch (const twipkit::ScriptError& error) {

@@ -136,6 +136,9 @@ void SdlPlatform::CloseDestroyedWindows(Host& host) {
 }
 
 void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
+  // Motion shows the pointer where SDL's global state may not have it, after a warp; SDL
+  // reports the pointer's crossing into and out of a window as motion too.
+  if (event.type == SDL_MOUSEMOTION) pointer_.Disturbed();
   switch (event.type) {
     case SDL_QUIT:
       CloseAll(host);
@@ -263,7 +266,9 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
   HoldPointerInside(applied);
 }
 
-void SdlPlatform::GetCursorPos(ScreenPoint& point) { SDL_GetGlobalMouseState(&point.x, &point.y); }
+void SdlPlatform::GetCursorPos(ScreenPoint& point) {
+  point = pointer_.Position(views_.empty() ? nullptr : views_.front()->Get());
+}
 
 std::string SdlPlatform::ClipboardText() {
   char* text = SDL_GetClipboardText();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/runtime/Platform.h"
+#include "host/sdl/GlobalPointer.h"
 #include "host/sdl/SdlWindowView.h"
 
 namespace twipkit {
@@ -78,6 +79,7 @@ class SdlPlatform : public Platform {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;
+  GlobalPointer pointer_;
 };
 
 }  // namespace twipkit

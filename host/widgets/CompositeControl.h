@@ -15,7 +15,7 @@ namespace twipkit {
 //   their events; Initialize runs once, when the control is placed; Resize at its first
 //   sizing and again, inside the write, after every change of its size (its own writes
 //   too): lay the children out there from scratch; Show when it becomes visible with its
-//   window.
+//   window; Terminate when it is unloaded.
 // - Input: connect to the children's events, one line each,
 //   `Child.MouseDown.Connect(this, &MyControl::Child_MouseDown);`. The toolkit routes the
 //   pointer to the frontmost child under it and keeps it on the pressed one until release.
@@ -49,10 +49,14 @@ class CompositeControl : public Widget {
   virtual void Initialize() {}
   virtual void Resize() {}
   virtual void Show() {}
+  // Runs when the control is unloaded, before it is destroyed: the place to give back what
+  // it holds of the desktop.
+  virtual void Terminate() {}
 
   void Created() override { Initialize(); }
   void SizeChanged() override { Resize(); }
   void OnShow() override { Show(); }
+  void OnUnload() override { Terminate(); }
   void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
 
  private:

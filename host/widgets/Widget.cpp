@@ -175,8 +175,14 @@ void Widget::Remove(Widget& child) {
   Refresh();
   stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), &child), stacking_.end());
   child.parent_ = nullptr;
+  child.NotifyUnloaded();
   Unloaded().push_back(std::move(*found));
   children_.erase(found);
+}
+
+void Widget::NotifyUnloaded() {
+  OnUnload();
+  for (const auto& child : children_) child->NotifyUnloaded();
 }
 
 Widget* Widget::Find(std::string_view name) const {

@@ -145,12 +145,15 @@ class Widget {
   // Runs when the widget becomes visible while its window is shown.
   virtual void OnShow() {}
   void NotifyShown();
+  // Runs when the widget, or a container it is in, is unloaded.
+  virtual void OnUnload() {}
 
  private:
   // Paints the widget and its children onto frame; origin is the container's client
   // origin in frame pixels and clip bounds what may be touched.
   void PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
   void Adopt(std::unique_ptr<Widget> child);
+  void NotifyUnloaded();
   void SetGeometry(float left, float top, float width, float height);
   void Detach(Widget& child);
 

@@ -62,6 +62,9 @@ bool ControlHScrollBarDR::WheelTurned(int32_t notches) {
 
 void ControlHScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
+// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlHScrollBarDR::Terminate() { Behaviour::Terminate(*this); }
+
 void ControlHScrollBarDR::Resize() { Behaviour::Resize(*this, PictGauche, PictDroite); }
 
 float ControlHScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {

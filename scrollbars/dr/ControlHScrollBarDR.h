@@ -57,6 +57,7 @@ class ControlHScrollBarDR : public CompositeControl {
 
  protected:
   void Initialize() override;
+  void Terminate() override;
   void Resize() override;
 
  private:

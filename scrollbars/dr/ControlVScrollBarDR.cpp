@@ -65,6 +65,9 @@ void ControlVScrollBarDR::ScrollTo(int32_t target) { Behaviour::ScrollTo(*this, 
 
 void ControlVScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
+// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlVScrollBarDR::Terminate() { Behaviour::Terminate(*this); }
+
 void ControlVScrollBarDR::Resize() { Behaviour::Resize(*this, PictHaut, PictBas); }
 
 float ControlVScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {

@@ -63,6 +63,7 @@ class ControlVScrollBarDR : public CompositeControl {
 
  protected:
   void Initialize() override;
+  void Terminate() override;
   void Resize() override;
 
  private:

@@ -119,6 +119,7 @@ class DrScrollBarBehaviour {
   }
 
   static void ReleaseOnTrack(Bar& bar) { Drag::Release(bar); }
+  static void Terminate(Bar& bar) { Drag::End(bar); }
 
   // An arrow box held down: its flag set, the timer waiting the delay to repeat, its face
   // green, and one step at once.

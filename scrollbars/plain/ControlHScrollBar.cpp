@@ -68,6 +68,9 @@ bool ControlHScrollBar::WheelTurned(int32_t notches) {
 
 void ControlHScrollBar::Initialize() { APi::GetClipCursor(m_savedClip); }
 
+// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlHScrollBar::Terminate() { Behaviour::Terminate(*this); }
+
 // Fill_degrade leaves every surface in twips, the scale the arrows and the pointer use.
 void ControlHScrollBar::Resize() { Behaviour::Resize(*this, PictGauche, PictDroite); }
 

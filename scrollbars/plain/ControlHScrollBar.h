@@ -60,6 +60,7 @@ class ControlHScrollBar : public CompositeControl {
 
  protected:
   void Initialize() override;
+  void Terminate() override;
   void Resize() override;
 
  private:

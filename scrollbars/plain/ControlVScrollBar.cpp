@@ -84,6 +84,9 @@ bool ControlVScrollBar::WheelTurned(int32_t notches) {
 
 void ControlVScrollBar::Initialize() { APi::GetClipCursor(m_savedClip); }
 
+// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlVScrollBar::Terminate() { Behaviour::Terminate(*this); }
+
 void ControlVScrollBar::Resize() { Behaviour::Resize(*this, PictHaut, PictBas); }
 
 // Its width is the bar's own, so it is never narrower and never centred across.

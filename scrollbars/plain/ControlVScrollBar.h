@@ -58,6 +58,7 @@ class ControlVScrollBar : public CompositeControl {
 
  protected:
   void Initialize() override;
+  void Terminate() override;
   void Resize() override;
 
  private:

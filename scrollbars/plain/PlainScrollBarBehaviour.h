@@ -116,6 +116,7 @@ class PlainScrollBarBehaviour {
   }
 
   static void ReleaseOnTrack(Bar& bar) { Drag::Release(bar); }
+  static void Terminate(Bar& bar) { Drag::End(bar); }
 
   // One arrow step: the position moves by Large unless it lies past the boundary it heads
   // for, the track is pressed there, and a position left beyond the other boundary is

@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/PictureBox.h"
 #include "host/widgets/TextBox.h"
 
 namespace twipkit {
@@ -17,6 +18,7 @@ struct Geometry {
 };
 
 constexpr Geometry kChildren[] = {
+    {"ControlCombo1", 4740, 960, 2340, 285},
     {"Text3", 4740, 480, 2340, 285},
     {"ControlTextBox1", 300, 240, 3720, 3405},
     {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
@@ -33,18 +35,29 @@ class Form1Test : public ::testing::Test {
         [this](int16_t& v) { horizontalChanges.push_back(v); });
     env.Host().Open(*form);
   }
-  // Clicks an arrow box of one of the window's bars in the middle. The box is looked up in
-  // that bar: the scrolled text box's own bar has boxes of the same names.
-  void ClickCentre(const Widget& bar, const char* name) {
-    Widget& box = *bar.Find(name);
-    float x = 0;
-    float y = 0;
-    box.ClientOriginInWindow(x, y);
-    env.MoveToTwips(*form, x + box.Width() / 2, y + box.Height() / 2);
+  // Clicks (x, y) twips from a widget's client origin.
+  void ClickAt(const Widget& widget, float x, float y) {
+    float ox = 0;
+    float oy = 0;
+    widget.ClientOriginInWindow(ox, oy);
+    env.MoveToTwips(*form, ox + x, oy + y);
     env.Press();
     env.Release();
   }
+  // Clicks an arrow box of one of the window's bars in the middle. The box is looked up in
+  // that bar: the combo's and the scrolled text box's own bars have boxes of the same names.
+  void ClickCentre(const Widget& bar, const char* name) {
+    const Widget& box = *bar.Find(name);
+    ClickAt(box, box.Width() / 2, box.Height() / 2);
+  }
   TextBox& Text1() { return *form->ControlTextBox1.FindAs<TextBox>("Text1"); }
+  TextBox& ComboField() { return *form->ControlCombo1.FindAs<TextBox>("Text"); }
+  void ClickInCombo(const char* name, float x, float y) {
+    ClickAt(*form->ControlCombo1.Find(name), x, y);
+  }
+  void OpenCombo() { ClickInCombo("CmdSelect", 112, 135); }
+  // Row 1 is the first of the open panel's ten, 210 twips apart.
+  void PickComboRow(int row) { ClickInCombo("Label1", 600, row * 210.0f - 105); }
   float ThumbOf(const Widget& bar, bool vertical) {
     const auto* thumb = bar.FindAs<Image>("ImgCurseur");
     return vertical ? thumb->Top() : thumb->Left();
@@ -86,8 +99,8 @@ TEST_F(Form1Test, TheScrolledTextBoxHoldsTheEntriesOnce) {
 TEST_F(Form1Test, ChildrenAreCreatedInTabOrder) {
   std::vector<std::string> order;
   for (const auto& child : form->Children()) order.push_back(child->Name());
-  EXPECT_EQ(order, (std::vector<std::string>{"Text3", "ControlTextBox1", "ControlVScrollBarDR1",
-                                             "ControlHScrollBarDR1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"ControlCombo1", "Text3", "ControlTextBox1",
+                                             "ControlVScrollBarDR1", "ControlHScrollBarDR1"}));
 }
 
 TEST_F(Form1Test, TabWalksTheChildrenInTabOrder) {
@@ -100,13 +113,15 @@ TEST_F(Form1Test, TabWalksTheChildrenInTabOrder) {
     while (child->Parent() != form) child = child->Parent();
     return child->Name() + "/" + focused->Name();
   };
-  // The text box is two stops, its text and its bar; the bars take the focus themselves.
-  const std::string forwards[] = {"Text3/Text3",
+  // The combo is one stop, its text field; the text box is two, its text and its bar; the
+  // bars take the focus themselves.
+  const std::string forwards[] = {"ControlCombo1/Text",
+                                  "Text3/Text3",
                                   "ControlTextBox1/Text1",
                                   "ControlTextBox1/ControlVScrollBarDR1",
                                   "ControlVScrollBarDR1/ControlVScrollBarDR1",
                                   "ControlHScrollBarDR1/ControlHScrollBarDR1",
-                                  "Text3/Text3"};
+                                  "ControlCombo1/Text"};
   for (const std::string& expected : forwards) {
     EXPECT_EQ(where(), expected);
     env.Key(Key::kTab);
@@ -201,6 +216,53 @@ TEST_F(Form1Test, ALargeFirstDragMoveNeverHoldsTheCursor) {
   ScreenPoint pointer;
   env.Platform().GetCursorPos(pointer);
   EXPECT_EQ(pointer, (ScreenPoint{1900, 1000}));
+}
+
+TEST_F(Form1Test, LoadFillsTheComboAndShowsItsFirstItem) {
+  ControlCombo& combo = form->ControlCombo1;
+  EXPECT_EQ(combo.ListCount(), 11);
+  EXPECT_EQ(ComboField().Text(), " Essai0");
+  EXPECT_TRUE(form->Text3.Text().empty());
+  EXPECT_FALSE(combo.Find("PictList")->Visible());
+  EXPECT_FLOAT_EQ(combo.Height(), 285);
+  const Widget& bar = *combo.Find("VScrollBar");
+  EXPECT_TRUE(bar.Visible());
+  EXPECT_EQ(dynamic_cast<const ControlVScrollBarDR&>(bar).Max(), 1.0f);
+  const Colour buttonFace = SystemColour(system_colour::kButtonFace);
+  for (const char* name : {"PictList", "PictText", "CmdSelect"}) {
+    EXPECT_EQ(combo.FindAs<PictureBox>(name)->BackColor(), buttonFace) << name;
+  }
+  EXPECT_EQ(ComboField().BackColor(), buttonFace);
+}
+
+TEST_F(Form1Test, APickWritesTheItemsNumberIntoText3) {
+  OpenCombo();
+  PickComboRow(1);
+  EXPECT_EQ(form->Text3.Text(), "1");
+  // Scrolled by one with the bar's arrow box, the first row shows Essai1.
+  OpenCombo();
+  ClickInCombo("PictBas", 135, 200);
+  PickComboRow(1);
+  EXPECT_EQ(form->Text3.Text(), "2");
+  OpenCombo();
+  PickComboRow(10);
+  EXPECT_EQ(form->Text3.Text(), "11");
+  EXPECT_EQ(ComboField().Text(), " Essai10");
+}
+
+TEST_F(Form1Test, TheSameItemPickedTwiceIsWrittenTwiceAndTypingInText3LeavesTheComboAlone) {
+  OpenCombo();
+  PickComboRow(1);
+  env.MoveToTwips(*form, 4740 + 1000, 480 + 140);
+  env.Press();
+  env.Release();
+  env.Type("x");
+  EXPECT_EQ(form->Text3.Text(), "1x");
+  EXPECT_EQ(form->ControlCombo1.ListGetIndex(), 1);
+  EXPECT_EQ(ComboField().Text(), " Essai0");
+  OpenCombo();
+  PickComboRow(1);
+  EXPECT_EQ(form->Text3.Text(), "1");
 }
 
 }  // namespace

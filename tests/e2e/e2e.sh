@@ -125,15 +125,17 @@ e2e_cursor_free() {
   return 1
 }
 
-# Presses beside the demonstration window's vertical thumb, 100 pixels down its track
-# (window pixels 536..565 across, 38..275 along), and drags down by relative moves until the
-# cursor is held inside the track, for up to 5 s: the first move starts the drag, and the
-# confinement holds once the program has seen it. The button stays down.
-e2e_confined_thumb_drag() {  # window
+# Presses beside a vertical thumb, 100 pixels down its track, and drags down by relative
+# moves until the cursor is held inside the track, for up to 5 s: the first move starts the
+# drag, and the confinement holds once the program has seen it. The button stays down. The
+# track is given in window pixels, its middle across, its top and its length; by default it
+# is the demonstration window's vertical bar (pixels 536..565 across, 38..275 along).
+e2e_confined_thumb_drag() {  # window [middle top length]
   local WINDOW X Y WIDTH HEIGHT SCREEN start_x start_y x y tries
+  local middle=${2:-550} top=${3:-38} length=${4:-237}
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  local track_bottom=$((Y + 38 + 237))
-  xdotool mousemove $((X + 536 + 14)) $((Y + 38 + 100)) mousedown 1
+  local track_bottom=$((Y + top + length))
+  xdotool mousemove $((X + middle)) $((Y + top + 100)) mousedown 1
   xdotool mousemove_relative -- 0 3
   read -r start_x start_y <<<"$(e2e_pointer)"
   for tries in $(seq 100); do
@@ -144,6 +146,21 @@ e2e_confined_thumb_drag() {  # window
     sleep 0.05
   done
   fail "the thumb drag never confined the cursor"
+}
+
+# Tries up to 100 times: the move given by the command (called with the try's number),
+# then one far to the bottom right; true once the pointer gets there, i.e. nothing confines
+# it any more. After a drag the pointer rests on the thumb, and only a buttonless move onto
+# the track beside it ends the drag.
+e2e_frees_the_cursor() {  # move-command...
+  local tries
+  for tries in $(seq 100); do
+    "$@" "$tries"
+    xdotool mousemove_relative -- 2000 2000
+    [ "$(e2e_pointer)" = "1279 1023" ] && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 # Counts the pixels of a region (WxH+X+Y) darker than mid-grey.

@@ -104,24 +104,12 @@ for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
 done
 xdotool mouseup 1
 
-# Tries up to 100 times: the move given by the command, then one far to the bottom right;
-# true once the pointer gets there, i.e. nothing confines it any more.
-frees_the_cursor() {  # move-command...
-  local tries
-  for tries in $(seq 100); do
-    "$@" "$tries"
-    xdotool mousemove_relative -- 2000 2000
-    [ "$(e2e_pointer)" = "1279 1023" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
 up_off_the_thumb() { xdotool mousemove_relative -- 0 -60; }
 along_the_track() { xdotool mousemove $((wx + vbar_x + 14)) $((wy + vtrack_y + $1 % vtrack_h)); }
 
 # The pointer rests on the thumb; a buttonless move along the track off it ends the drag
 # and frees the cursor, once the program has seen it.
-frees_the_cursor up_off_the_thumb || fail "the cursor is still held at $(e2e_pointer) after the drag"
+e2e_frees_the_cursor up_off_the_thumb || fail "the cursor is still held at $(e2e_pointer) after the drag"
 
 # One large first move of a drag lands far above the thumb; once released, a move along
 # the track gives the cursor back.
@@ -130,7 +118,7 @@ sleep 0.1
 xdotool mousemove_relative -- 0 -250
 sleep 0.1
 xdotool mouseup 1
-frees_the_cursor along_the_track ||
+e2e_frees_the_cursor along_the_track ||
   fail "the cursor is still held at $(e2e_pointer) after a drag with a large first move"
 
 "$X11_CLOSE_WINDOW" "$window"

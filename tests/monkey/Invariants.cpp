@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "combo/ControlCombo.h"
+#include "containers/CTL.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/runtime/PointerDispatcher.h"
 #include "host/values/Numeric.h"
 #include "host/widgets/APi.h"
 #include "host/widgets/Label.h"
+#include "host/widgets/PictureBox.h"
+#include "host/widgets/Shape.h"
 #include "host/widgets/TextBox.h"
 #include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "scrollbars/dr/ControlVScrollBarDR.h"
+#include "scrollbars/plain/ControlHScrollBar.h"
+#include "scrollbars/plain/ControlVScrollBar.h"
 
 namespace twipkit {
 namespace {
@@ -47,6 +53,49 @@ Broken BarValueWithinBounds(const Bar& bar) {
   return {};
 }
 
+// A laid-out container's contents stand stacked at its left edge, scrolled within its bar's
+// range: at top 0 after a Resize, at minus the bar's value after each Change.
+Broken ContentWithinItsRange(const CTL& container) {
+  const auto& bar = *container.FindAs<ControlVScrollBar>("VScrollBar");
+  const std::vector<Widget*> contents = container.ContainedControls();
+  for (const Widget* c : contents) {
+    const std::string where = container.Name() + "'s " + c->Name() + " at " +
+                              std::to_string(c->Left()) + "," + std::to_string(c->Top());
+    if (c->Left() != 0.0f || c->Top() != contents.front()->Top()) {
+      return where + ", not stacked at the left edge with " + contents.front()->Name();
+    }
+    if (bar.Min() <= bar.Max() && (c->Top() > -bar.Min() || c->Top() < -bar.Max())) {
+      return where + ", scrolled beyond its bar's range " + std::to_string(bar.Min()) + ".." +
+             std::to_string(bar.Max());
+    }
+  }
+  return {};
+}
+
+// An open combo is as tall as its strip and its panel together, and its highlight lies on
+// one of the rows the panel shows.
+Broken PanelAndHighlightAgree(const ControlCombo& combo) {
+  const auto& panel = *combo.FindAs<PictureBox>("PictList");
+  if (!panel.Visible()) return {};
+  const auto& strip = *combo.FindAs<PictureBox>("PictText");
+  if (combo.Height() != strip.Height() + panel.Height()) {
+    return combo.Name() + " open " + std::to_string(combo.Height()) +
+           " high, its strip and panel " + std::to_string(strip.Height()) + " + " +
+           std::to_string(panel.Height());
+  }
+  int32_t rows = 0;
+  for (const auto& child : panel.Children()) {
+    rows += child->Name() == "Labels" && child->Visible() ? 1 : 0;
+  }
+  const auto& highlight = *combo.FindAs<Shape>("Shape1");
+  const float row = highlight.Height() > 0.0f ? highlight.Top() / highlight.Height() : 0.0f;
+  if (rows > 0 && (row < 0.0f || row > static_cast<float>(rows - 1))) {
+    return combo.Name() + " highlight on row " + std::to_string(row) + " of " +
+           std::to_string(rows);
+  }
+  return {};
+}
+
 Broken CaretWithinText(const TextBox& box) {
   const int32_t count = box.TextLength();
   const int64_t end = int64_t{box.SelStart()} + box.SelLength();
@@ -68,6 +117,18 @@ Broken ControlInvariant(Widget& widget) {
   }
   if (const auto* bar = dynamic_cast<const ControlHScrollBarDR*>(&widget)) {
     return BarValueWithinBounds(*bar);
+  }
+  if (const auto* bar = dynamic_cast<const ControlVScrollBar*>(&widget)) {
+    return BarValueWithinBounds(*bar);
+  }
+  if (const auto* bar = dynamic_cast<const ControlHScrollBar*>(&widget)) {
+    return BarValueWithinBounds(*bar);
+  }
+  if (const auto* combo = dynamic_cast<const ControlCombo*>(&widget)) {
+    return PanelAndHighlightAgree(*combo);
+  }
+  if (const auto* container = dynamic_cast<const CTL*>(&widget)) {
+    return ContentWithinItsRange(*container);
   }
   if (const auto* box = dynamic_cast<const TextBox*>(&widget)) return CaretWithinText(*box);
   return {};

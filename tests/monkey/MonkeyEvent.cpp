@@ -1,8 +1,10 @@
 #include "tests/monkey/MonkeyEvent.h"
 
 #include <array>
+#include <vector>
 
 #include "host/headless/HeadlessHost.h"
+#include "host/widgets/Window.h"
 
 namespace twipkit {
 namespace {
@@ -22,11 +24,36 @@ int32_t Milliseconds(std::mt19937_64& random) {
   return Between(random, 400, 3000);
 }
 
+void Collect(Widget& widget, std::vector<const Widget*>& reachable) {
+  for (const auto& child : widget.Children()) {
+    if (child->TakesPointer() && !child->VisibleWindowPixelBounds().Empty()) {
+      reachable.push_back(child.get());
+    }
+    Collect(*child, reachable);
+  }
+}
+
+// Small controls are as likely targets as the window's empty space: a point on one of the
+// widgets the pointer can reach now, in window pixels.
+void MoveOnto(HeadlessHost& env, Window& window, int32_t which, int32_t where) {
+  std::vector<const Widget*> reachable;
+  Collect(window, reachable);
+  if (reachable.empty()) return;
+  const PixelRect bounds =
+      reachable[static_cast<size_t>(which) % reachable.size()]->VisibleWindowPixelBounds();
+  const int64_t across = where % 1000;
+  const int64_t down = where / 1000 % 1000;
+  env.MoveToWindow(window,
+                   static_cast<double>(bounds.left + across * (bounds.right - bounds.left) / 1000),
+                   static_cast<double>(bounds.top + down * (bounds.bottom - bounds.top) / 1000));
+}
+
 }  // namespace
 
 MonkeyEvent MonkeyEvent::Draw(std::mt19937_64& random) {
   const int32_t roll = Between(random, 0, 99);
-  if (roll < 30) return {Kind::kMoveTo, Between(random, -60, 660), Between(random, -60, 400)};
+  if (roll < 18) return {Kind::kMoveTo, Between(random, -60, 660), Between(random, -60, 400)};
+  if (roll < 30) return {Kind::kMoveOnto, Between(random, 0, 9999), Between(random, 0, 999999)};
   if (roll < 45) return {Kind::kMoveBy, Between(random, -300, 300), Between(random, -300, 300)};
   if (roll < 58) return {Kind::kPress, kButtons[Between(random, 0, 2)], 0};
   if (roll < 71) return {Kind::kRelease, kButtons[Between(random, 0, 2)], 0};
@@ -40,6 +67,9 @@ void MonkeyEvent::Apply(HeadlessHost& env, Window& window) const {
   switch (kind) {
     case Kind::kMoveTo:
       env.MoveToWindow(window, a, b);
+      break;
+    case Kind::kMoveOnto:
+      MoveOnto(env, window, a, b);
       break;
     case Kind::kMoveBy:
       env.MoveBy(a, b);
@@ -73,6 +103,8 @@ std::string MonkeyEvent::Describe() const {
   switch (kind) {
     case Kind::kMoveTo:
       return "move-to " + pair;
+    case Kind::kMoveOnto:
+      return "move-onto " + pair;
     case Kind::kMoveBy:
       return "move-by " + pair;
     case Kind::kPress:

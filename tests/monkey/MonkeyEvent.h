@@ -13,14 +13,16 @@ class Window;
 // a count name a run exactly, and each event can be printed to replay it by hand.
 struct MonkeyEvent {
   enum class Kind : int32_t {
-    kMoveTo,   // a, b: window pixels, reaching beyond the window
-    kMoveBy,   // a, b: pixels
-    kPress,    // a: button
-    kRelease,  // a: button
-    kAdvance,  // a: milliseconds
-    kKey,      // a: Key, b: shift state
-    kType,     // a: byte
-    kResize,   // a, b: the window's new client size in twips
+    kMoveTo,    // a, b: window pixels, reaching beyond the window
+    kMoveOnto,  // a: which of the widgets the pointer can reach, b: where on it (per mille
+                // across, then per mille down, times 1000)
+    kMoveBy,    // a, b: pixels
+    kPress,     // a: button
+    kRelease,   // a: button
+    kAdvance,   // a: milliseconds
+    kKey,       // a: Key, b: shift state
+    kType,      // a: byte
+    kResize,    // a, b: the window's new client size in twips
   };
 
   Kind kind = Kind::kMoveTo;

@@ -1,6 +1,7 @@
 #include "tests/monkey/MonkeyRun.h"
 
 #include "app/Form1.h"
+#include "app/Gallery.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/monkey/Invariants.h"
 
@@ -9,6 +10,7 @@ namespace twipkit {
 const std::map<std::string, WindowOpener>& MonkeyWindows() {
   static const std::map<std::string, WindowOpener> windows = {
       {"form1", [](HeadlessHost& env) -> Window& { return env.Open<Form1>(); }},
+      {"gallery", [](HeadlessHost& env) -> Window& { return env.Open<Gallery>(); }},
   };
   return windows;
 }

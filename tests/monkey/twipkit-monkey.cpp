@@ -20,8 +20,8 @@ using twipkit::MonkeyStream;
 constexpr const char* kUsage =
     "usage: twipkit-monkey [--window NAME] [--seed S] [--seeds K] [--events N] [--print N]\n"
     "Runs K seeds from S (1 seed from 1 by default), N events each (100000), on the window\n"
-    "NAME (form1). On a failure prints the seed and the shortest failing prefix of its\n"
-    "events (its last N events, 40 unless told) and exits with 1.\n";
+    "NAME: form1 (the default) or gallery. On a failure prints the seed and the shortest\n"
+    "failing prefix of its events (its last N events, 40 unless told) and exits with 1.\n";
 
 // A child's outcome: 0 passed, 3 an invariant broke (its index on fd), else it crashed.
 constexpr int kBroken = 3;

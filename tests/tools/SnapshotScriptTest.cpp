@@ -90,9 +90,11 @@ TEST(SnapshotScriptTest, ReplaysWheelTurnsAndKeysOnTheWindow) {
   EXPECT_EQ(valuesAfter({"wheel:550,150,-2"}),
             valuesAfter({"press:550,290", "release:550,290", "press:550,290", "release:550,290"}));
   EXPECT_EQ(valuesAfter({"wheel:550,150,-2"}), (std::vector<int32_t>{14, 100}));
-  // Text3, the scrolled text, its bar, then the vertical bar: End takes it to Max. A page of
-  // the horizontal bar is six steps of 78, the first into the start zone: 390 * 900 / 5595.
-  EXPECT_EQ(valuesAfter({"key:tab", "key:tab", "key:tab", "key:end", "key:tab", "key:pagedown"}),
+  // From the combo's text field to Text3, the scrolled text, its bar, then the vertical bar:
+  // End takes it to Max. A page of the horizontal bar is six steps of 78, the first into the
+  // start zone: 390 * 900 / 5595.
+  EXPECT_EQ(valuesAfter(
+                {"key:tab", "key:tab", "key:tab", "key:tab", "key:end", "key:tab", "key:pagedown"}),
             (std::vector<int32_t>{258, 163}));
 }
 

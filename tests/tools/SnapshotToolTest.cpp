@@ -61,11 +61,40 @@ TEST_F(SnapshotToolTest, ReplaysPointerActionsBeforeTheSnapshot) {
   testing_support::ExpectMatchesReference(LoadPng(PathOf("held.png")), "form1-increment-held");
 }
 
+// The window the option names, with pointer actions as for Form1: what the tool writes is
+// what the windows' image tests draw.
+TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
+  struct Case {
+    const char* window;
+    const char* actions;
+    const char* reference;
+  };
+  const Case cases[] = {
+      {"form1", "", "form1-loaded"},
+      {"gallery", "", "gallery-loaded"},
+      // No release on the container's track: its move there would start a drag.
+      {"gallery",
+       " press:489,233 wait:51 release:489,233 press:741,339 wait:6 release:741,339"
+       " press:447,168",
+       "gallery-scrolled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    const std::string out = PathOf(std::string(c.reference) + ".png");
+    const ToolRun run = Snapshot("--window " + std::string(c.window) + " " + out + c.actions);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.output.empty()) << run.output;
+    testing_support::ExpectMatchesReference(LoadPng(out), c.reference);
+  }
+}
+
 TEST_F(SnapshotToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
   const std::string out = PathOf("never.png");
   const std::string notPng = PathOf("window.bmp");
-  for (const std::string& arguments : {std::string(), out + " click:1,2", out + " wait:-5",
-                                       std::string("--verbose"), notPng, PathOf(".png")}) {
+  for (const std::string& arguments :
+       {std::string(), out + " click:1,2", out + " wait:-5", std::string("--verbose"), notPng,
+        PathOf(".png"), "--window " + out, "--window form2 " + out, std::string("--window"),
+        std::string("--window gallery"), out + " --window gallery"}) {
     const ToolRun run = Snapshot(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
@@ -90,7 +119,8 @@ TEST_F(SnapshotToolTest, AnOutputThatCannotBeWrittenLeavesNoFile) {
 TEST_F(SnapshotToolTest, HelpSaysHow) {
   const ToolRun run = Snapshot("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* word : {"usage: twipkit-snapshot OUTPUT.png", "press:X,Y", "wait:MS"}) {
+  for (const char* word :
+       {"usage: twipkit-snapshot [--window NAME] OUTPUT.png", "gallery", "press:X,Y", "wait:MS"}) {
     EXPECT_NE(run.output.find(word), std::string::npos) << word;
   }
 }

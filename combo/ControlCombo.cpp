@@ -1,0 +1,379 @@
+#include "combo/ControlCombo.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "assets/Assets.h"
+#include "drawing/ArrowFan.h"
+#include "drawing/PaintedSurface.h"
+#include "host/pixels/Picture.h"
+#include "host/values/Numeric.h"
+#include "host/values/ScreenTypes.h"
+#include "host/widgets/APi.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Services.h"
+
+namespace twipkit {
+namespace {
+
+// 16-bit booleans as the combo keeps them.
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+
+constexpr float kDesignWidth = 2625.0f;
+constexpr float kDesignHeight = 4335.0f;
+// The drop button: 225 wide, 15 short of the strip's height and 15 in from its right.
+constexpr float kButtonWidth = 225.0f;
+constexpr float kButtonInset = 15.0f;
+constexpr float kBarWidth = 270.0f;
+// Rows are one template height apart plus this gap, which also pads the highlight bar.
+constexpr float kRowGap = 15.0f;
+constexpr int32_t kMaxRows = 10;
+// The bar's step: its length per unit of its range, times this.
+constexpr float kStepPerItem = 30.0f;
+constexpr int16_t kBarDelayRep = 100;
+
+// The drop arrow, a downward fan 120 twips wide and high whose base lies 40 below the top.
+constexpr int16_t kArrowOffset = 40;
+constexpr float kArrowSize = 120.0f;
+constexpr int16_t kArrowAtRest = 0;
+constexpr int16_t kArrowOpen = 10;
+constexpr int16_t kArrowHover = 12;
+
+constexpr float kSlideStep = 40.0f;
+constexpr int32_t kWatchIntervalMs = 1;
+constexpr int32_t kCloseDelayMs = 1000;
+
+// Where the panel remembers the highlight: inside its row, this far under the row's top.
+constexpr float kRememberedInset = 15.0f;
+
+constexpr Colour kSurfaceColour = SystemColour(system_colour::kWindow);
+const std::string kNoText;
+
+struct PixelOffset {
+  float dx, dy;
+};
+
+// The pointer's offset in screen pixels from a surface's client origin.
+PixelOffset FromClientOrigin(const ScreenPoint& p, const PictureBox& surface) {
+  ScreenPoint o;
+  APi::ClientToScreen(surface.hWnd(), o);
+  return {static_cast<float>(int64_t{p.x} - o.x), static_cast<float>(int64_t{p.y} - o.y)};
+}
+
+}  // namespace
+
+ControlCombo::ControlCombo(std::string name)
+    : CompositeControl(std::move(name)),
+      TimerOff(Add<IntervalTimer>("TimerOff")),
+      Timer1(Add<IntervalTimer>("Timer1")),
+      PictText(Add<PictureBox>("PictText")),
+      Text(PictText.Add<TextBox>("Text")),
+      CmdSelect(PictText.Add<PictureBox>("CmdSelect")),
+      PictList(Add<PictureBox>("PictList")),
+      VScrollBar(PictList.Add<ControlVScrollBarDR>("VScrollBar")),
+      Label1(PictList.Add<Label>("Label1")),
+      Shape1(PictList.Add<Shape>("Shape1")),
+      Labels(PictList, PictList.Add<Label>("Labels")) {
+  SetUpChildren();
+  ConnectHandlers();
+  Move(0.0f, 0.0f, kDesignWidth, kDesignHeight);
+}
+
+void ControlCombo::SetUpChildren() {
+  DisarmClose();
+  Timer1.Interval(0);
+  PictText.BackColor(kSurfaceColour);
+  // Every Triangle call sets the button's line colour before it draws.
+  PaintedSurface::SetUp(CmdSelect, kSurfaceColour);
+  Text.Border(false);
+  PictList.BackColor(kSurfaceColour);
+  PictList.Visible(false);
+  // The grip is in place before the bar is first sized, so it is the bar's thumb from then on.
+  Image& grip = VScrollBar.AddContained<Image>("Image1");
+  grip.Picture(Picture::FromBytes(assets::GripIcon()));
+  grip.Move(-135.0f, 1800.0f, 510.0f, 510.0f);
+  grip.BorderSingle(true);
+  VScrollBar.Width(kBarWidth);
+  Label1.Caption("");
+  Label1.Transparent(true);
+  Shape1.BorderColor(RGB(0, 255, 0));
+  Shape1.FillColor(RGB(255, 192, 128));
+  Shape1.FillStyle(FillStyle::kSolid);
+  Shape1.DrawMode(draw_mode::kNotMaskPen);
+  Label& rowTemplate = *Labels(0);
+  rowTemplate.Move(30.0f, 60.0f, 480.0f, 195.0f);
+  rowTemplate.Caption("Label1");
+  rowTemplate.AutoSize(true);
+  rowTemplate.Transparent(true);
+  rowTemplate.Visible(false);
+}
+
+void ControlCombo::ConnectHandlers() {
+  CmdSelect.Click.Connect(this, &ControlCombo::CmdSelect_Click);
+  Label1.MouseMove.Connect(this, &ControlCombo::Label1_MouseMove);
+  Label1.Click.Connect(this, &ControlCombo::Label1_Click);
+  Timer1.Timer.Connect(this, &ControlCombo::Timer1_Timer);
+  TimerOff.Timer.Connect(this, &ControlCombo::TimerOff_Timer);
+  VScrollBar.Change.Connect(this, &ControlCombo::VScrollBar_Change);
+}
+
+void ControlCombo::AddItem(const std::string& m_Label) {
+  if (m_Label.empty() || m_count >= kMaxItems) return;
+  // From the first item on the pointer watch runs.
+  Timer1.Interval(kWatchIntervalMs);
+  m_count = m_count + 1;
+  m_items.resize(static_cast<size_t>(m_count) + 1);
+  m_items[static_cast<size_t>(m_count)] = m_Label;
+  if (m_count <= kMaxRows) {
+    AddRow(m_Label);
+  } else {
+    ShowBar();
+  }
+}
+
+void ControlCombo::AddRow(const std::string& caption) {
+  Label* row = Labels.Load(m_count);
+  if (row == nullptr) return;
+  row->Top(m_nextTop);
+  // The height is read before the caption is set: the template's one-line height.
+  m_nextTop = row->Height() + m_nextTop + kRowGap;
+  row->Caption(caption);
+  row->ZOrder(1);
+  row->Visible(true);
+  PictList.Height(m_nextTop);
+  VScrollBar.Visible(false);
+}
+
+void ControlCombo::ShowBar() {
+  VScrollBar.Visible(true);
+  VScrollBar.Min(0.0f);
+  VScrollBar.Max(static_cast<float>(m_count - LoadedRowCount()));
+  SetBarStep();
+  VScrollBar.DelayRep(kBarDelayRep);
+}
+
+// Max is at least 1 whenever this runs: more than ten items, at most ten rows.
+void ControlCombo::SetBarStep() {
+  VScrollBar.Large(VScrollBar.Height() / VScrollBar.Max() * kStepPerItem);
+}
+
+void ControlCombo::RemoveLabel() {
+  // Element 0, the template, refuses to go and stays; every failure is ignored.
+  for (int32_t index = Labels.UBound(); index >= 0; --index) Labels.Unload(index);
+}
+
+void ControlCombo::Triangle(PictureBox& Img, const int16_t& offsety, const float& Width,
+                            const float& Height, const std::string& Fleche,
+                            const int16_t& Couleur) {
+  // Centred across Img by the arrow's width; along it, the box starts offsety from the top.
+  const float x0 = Img.Width() / 2.0f - Width / 2.0f;
+  Img.ForeColor(QBColor(Couleur));
+  ArrowFan::Draw(Img, x0, static_cast<float>(offsety), Width, Height, Fleche,
+                 ArrowFan::Axis::kUpDown);
+  Img.Refresh();
+}
+
+std::string ControlCombo::ListIndex(int16_t Index) {
+  if (!AddressesSlot(Index)) return kNoText;
+  const std::string r = Item(int64_t{Index} + 1);
+  Text.Text(" " + r);
+  return r;
+}
+
+void ControlCombo::List(int16_t Index, const std::string& Chaine) {
+  if (!AddressesSlot(Index)) return;
+  m_items[static_cast<size_t>(Index + 1)] = Chaine;
+  ScrollWindow(0);
+}
+
+// -1 addresses slot 0, which no row shows; there is no store before the first item.
+bool ControlCombo::AddressesSlot(int16_t Index) const {
+  return m_count != 0 && Index >= -1 && Index < m_count;
+}
+
+int16_t ControlCombo::ListCount() const { return NarrowToInt16(m_count); }
+
+int16_t ControlCombo::ListGetIndex() const {
+  return NarrowToInt16(int64_t{m_highlight} + m_scroll);
+}
+
+void ControlCombo::Locked(int16_t vNewValue) {
+  m_locked = vNewValue;
+  Text.Locked(vNewValue != kFalse);
+}
+
+void ControlCombo::BackColor(Colour vNewValue) {
+  PictList.BackColor(vNewValue);
+  PictText.BackColor(vNewValue);
+  Text.BackColor(vNewValue);
+  CmdSelect.BackColor(vNewValue);
+  // The new colour cleared the button's picture; the next tick draws the arrow again.
+  m_arrowColour = kNoArrow;
+}
+
+void ControlCombo::Resize() {
+  // Once a row exists the strip keeps its height, so opening the panel does not stretch it.
+  const float stripHeight = m_nextTop == 0.0f ? Height() : PictText.Height();
+  PictText.Move(0.0f, 0.0f, Width(), stripHeight);
+  CmdSelect.Move(PictText.Width() - kButtonWidth - kButtonInset, 0.0f, kButtonWidth,
+                 PictText.Height() - kButtonInset);
+  Text.Move(0.0f, 0.0f, PictText.Width() - CmdSelect.Width(), PictText.Height());
+  PictList.Move(0.0f, PictText.Height(), Width(), m_count == 0 ? 0.0f : PictList.Height());
+  VScrollBar.Move(PictList.Width() - VScrollBar.Width(), 0.0f, VScrollBar.Width(),
+                  PictList.Height());
+  Shape1.Move(0.0f, 0.0f, Width(), Labels(0)->Height() + kRowGap);
+  Label1.Move(0.0f, 0.0f, PictList.Width(), PictList.Height());
+  // AddItem set the step while the bar may still have been 0 long; it follows the bar's
+  // real length from here.
+  if (m_count > kMaxRows) SetBarStep();
+}
+
+void ControlCombo::Show() { DrawDropArrow(kArrowAtRest); }
+
+void ControlCombo::VScrollBar_Change(int32_t& m_value) { ScrollWindow(m_value); }
+
+void ControlCombo::ScrollWindow(int32_t offset) {
+  for (int32_t i = 1; i <= LoadedRowCount(); ++i) {
+    if (Label* row = Labels(i)) {
+      row->Caption(Item(int64_t{i} + offset));
+      row->Refresh();
+    }
+  }
+  Text.Text(" " + RowCaption(m_highlight));
+  Text.Refresh();
+  m_scroll = offset;
+}
+
+const std::string& ControlCombo::Item(int64_t slot) const {
+  if (slot < 0 || slot >= static_cast<int64_t>(m_items.size())) return kNoText;
+  return m_items[static_cast<size_t>(slot)];
+}
+
+const std::string& ControlCombo::RowCaption(int32_t row) const {
+  const Label* label = Labels(row);
+  return label == nullptr ? kNoText : label->Caption();
+}
+
+int32_t ControlCombo::RowCount() const { return std::min(m_count, kMaxRows); }
+
+void ControlCombo::CmdSelect_Click() {
+  if (PictList.Visible()) {
+    ClosePanel();
+  } else if (m_count != 0) {
+    OpenPanel();
+  }
+}
+
+void ControlCombo::OpenPanel() {
+  m_open = kTrue;
+  // Resize runs inside this write: the panel goes under the strip at its full height.
+  Height(PictList.Height() + Height());
+  PictList.Visible(true);
+  DrawDropArrow(kArrowOpen);
+  int16_t button = 0;
+  int16_t shift = 0;
+  float x = 0.0f;
+  float y = m_lastY;
+  Label1_MouseMove(button, shift, x, y);
+  Slide();
+}
+
+// One 40-twip step per pass through pending events, from the panel's bottom edge at the
+// combo's top down to its rest under the strip. Handlers run in between: the pointer watch,
+// the highlight and a click on the button that closes the panel again, after which the
+// hidden panel finishes its slide.
+void ControlCombo::Slide() {
+  const float e = PictText.Height() + PictList.Height();
+  for (float a = 0.0f; a <= e; a += kSlideStep) {
+    PictList.Top(a - PictList.Height());
+    Services::DoEvents();
+  }
+}
+
+void ControlCombo::ClosePanel() {
+  m_open = kFalse;
+  PictList.Visible(false);
+  Height(Height() - PictList.Height());
+  DrawDropArrow(kArrowAtRest);
+}
+
+void ControlCombo::CloseList() {
+  if (m_open != kTrue) return;
+  ClosePanel();
+}
+
+void ControlCombo::Label1_MouseMove(int16_t&, int16_t&, float&, float& Y) {
+  const float h = Shape1.Height();
+  // Ties go to the even row index, so a pointer exactly on a boundary k * h lands on row
+  // k + 1 for even k and on row k for odd k. A captured move may come from far above or
+  // below the panel: the bar stays on the rows there are.
+  const int16_t rounded = ToInt16((Y - h / 2.0f) / h);
+  const auto a = static_cast<int16_t>(std::clamp<int32_t>(rounded, 0, std::max(RowCount() - 1, 0)));
+  Shape1.Top(static_cast<float>(a) * h);
+  m_highlight = static_cast<int16_t>(a + 1);
+  m_lastY = Shape1.Top() + kRememberedInset;
+}
+
+void ControlCombo::Label1_Click() {
+  if (m_locked != kFalse) return;
+  Text.Text(" " + RowCaption(m_highlight));
+  Text.Refresh();
+  CmdSelect_Click();
+  ClickLabel.Raise();
+}
+
+void ControlCombo::Timer1_Timer() {
+  ScreenPoint p;
+  APi::GetCursorPos(p);
+  if (m_open == kTrue) {
+    WatchLeaving(p);
+  } else {
+    WatchHover(p);
+  }
+}
+
+// Inside is the strip's client rectangle from its origin, as wide as the strip and as high
+// as strip and panel together; its left and top edge pixels count as inside.
+void ControlCombo::WatchLeaving(const ScreenPoint& p) {
+  const auto [dx, dy] = FromClientOrigin(p, PictText);
+  const bool inside = dx >= 0.0f && dx < PictText.Width() / kTwipsPerPixel && dy >= 0.0f &&
+                      dy < PictList.Height() / kTwipsPerPixel + PictText.Height() / kTwipsPerPixel;
+  if (inside) {
+    DisarmClose();
+  } else {
+    // Arming an armed timer again keeps its count: the close comes one second after the
+    // first tick that found the pointer outside.
+    TimerOff.Enabled(true);
+    TimerOff.Interval(kCloseDelayMs);
+  }
+}
+
+// The button's left and top edge pixels do not count as over it. Every tick leaves the arrow
+// in the colour it asks for; where the arrow is drawn in that colour already, its 121 lines
+// would paint the same pixels again, so they are skipped: at 64 ticks a second they would be
+// most of an idle window's processor time.
+void ControlCombo::WatchHover(const ScreenPoint& p) {
+  const auto [dx, dy] = FromClientOrigin(p, CmdSelect);
+  const bool hover = dx > 0.0f && dx < CmdSelect.Width() / kTwipsPerPixel && dy > 0.0f &&
+                     dy < CmdSelect.Height() / kTwipsPerPixel;
+  const int16_t colour = hover ? kArrowHover : kArrowAtRest;
+  if (colour != m_arrowColour) DrawDropArrow(colour);
+}
+
+void ControlCombo::TimerOff_Timer() {
+  CloseList();
+  DisarmClose();
+}
+
+void ControlCombo::DisarmClose() {
+  TimerOff.Enabled(false);
+  TimerOff.Interval(0);
+}
+
+void ControlCombo::DrawDropArrow(int16_t colour) {
+  Triangle(CmdSelect, kArrowOffset, kArrowSize, kArrowSize, ">", colour);
+  m_arrowColour = colour;
+}
+
+}  // namespace twipkit
