@@ -473,8 +473,11 @@ void ControlCombo::HighlightRow(int32_t row) {
 void ControlCombo::HighlightItem(int64_t item) {
   const int64_t first = int64_t{m_scroll} + 1;
   const int64_t last = int64_t{m_scroll} + RowCount();
-  if (item < first) ScrollBy(item - first);
-  if (item > last) ScrollBy(item - last);
+  if (item < first) {
+    ScrollBy(item - first);
+  } else if (item > last) {
+    ScrollBy(item - last);
+  }
   HighlightRow(static_cast<int32_t>(std::clamp<int64_t>(item - m_scroll, 1, RowCount())));
 }
 
