@@ -102,7 +102,7 @@ void ControlCombo::SetUpChildren() {
   PictList.Visible(false);
   // The grip is in place before the bar is first sized, so it is the bar's thumb from then on.
   Image& grip = VScrollBar.AddContained<Image>("Image1");
-  grip.Picture(Picture::FromBytes(assets::GripIcon()));
+  grip.Picture(assets::GripPicture());
   grip.Move(-135.0f, 1800.0f, 510.0f, 510.0f);
   grip.BorderSingle(true);
   VScrollBar.Width(kBarWidth);

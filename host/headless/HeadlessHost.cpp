@@ -156,7 +156,7 @@ void HeadlessHost::Keys(const std::string& names) {
 const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(ToolkitKey()); }
 
 void HeadlessHost::RenderBand(Window& window, PixelBuffer& band, int32_t top) {
-  window.ComposeBand(band, top, ToolkitKey());
+  window.ComposeBand(band, top, 0, band.Width(), ToolkitKey());
 }
 
 void HeadlessHost::Snapshot(Window& window, const std::string& path) {

@@ -145,17 +145,20 @@ void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view 
   const int64_t top = std::max<int64_t>(visible.top, y);
   const int64_t right = std::min<int64_t>(visible.right, int64_t{x} + coverage->Width());
   const int64_t bottom = std::min<int64_t>(visible.bottom, int64_t{y} + coverage->Height());
+  if (left >= right) return;
   const uint32_t colour = pixel & 0x00FFFFFFu;
   const uint32_t alpha = pixel >> 24;
   for (int64_t row = top; row < bottom; ++row) {
-    for (int64_t column = left; column < right; ++column) {
-      const uint32_t covered =
-          coverage->Pixel(static_cast<int32_t>(column - x), static_cast<int32_t>(row - y)) >> 24;
+    // Rows are walked through their pixels directly: the edges above keep every index inside
+    // both buffers.
+    const uint32_t* covering =
+        coverage->Pixels().data() + (row - y) * coverage->Width() + (left - x);
+    uint32_t* under = target.Pixels().data() + row * target.Width() + left;
+    for (int64_t column = left; column < right; ++column, ++covering, ++under) {
+      const uint32_t covered = *covering >> 24;
       if (covered == 0) continue;
       const uint32_t over = ((covered * alpha + 127u) / 255u) << 24 | colour;
-      const auto px = static_cast<int32_t>(column);
-      const auto py = static_cast<int32_t>(row);
-      target.SetPixel(px, py, BlendPixel(target.Pixel(px, py), over));
+      *under = BlendPixel(*under, over);
     }
   }
 }

@@ -292,9 +292,6 @@ void WritePngThenRename(const SdlSurface& surface, const std::string& temporary,
 
 }  // namespace
 
-Picture::Picture(PixelBuffer pixels)
-    : pixels_(std::make_shared<const PixelBuffer>(std::move(pixels))) {}
-
 Picture Picture::FromFile(const std::string& path) {
   const std::vector<uint8_t> data = ReadFile(path);
   try {
@@ -311,11 +308,6 @@ Picture Picture::FromBytes(std::span<const uint8_t> bytes) {
   if (IMG_isICO(stream.get()) != 0) return Picture(DecodeIcon(bytes));
   if (IMG_isBMP(stream.get()) != 0) return Picture(DecodeBitmap(bytes));
   Fail("not an icon or bitmap");
-}
-
-const PixelBuffer& Picture::Pixels() const {
-  static const PixelBuffer kNoPixels;
-  return pixels_ ? *pixels_ : kNoPixels;
 }
 
 void SavePng(const PixelBuffer& pixels, const std::string& path) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "host/pixels/PixelBuffer.h"
 
@@ -20,7 +21,10 @@ class PictureError : public std::runtime_error {
 class Picture {
  public:
   Picture() = default;
-  explicit Picture(PixelBuffer pixels);
+  // Inline, like Pixels: a program that only shows pictures decoded when it was built then
+  // links none of the decoders below.
+  explicit Picture(PixelBuffer pixels)
+      : pixels_(std::make_shared<const PixelBuffer>(std::move(pixels))) {}
 
   // Decode an .ico or .bmp; an icon shows its largest image. Throws PictureError with the
   // reason when the data cannot be read or decoded; never returns a half-made picture.
@@ -31,7 +35,10 @@ class Picture {
   int32_t Width() const { return pixels_ ? pixels_->Width() : 0; }
   int32_t Height() const { return pixels_ ? pixels_->Height() : 0; }
   // Pixels with alpha (0 where an icon is transparent); an empty buffer for no picture.
-  const PixelBuffer& Pixels() const;
+  const PixelBuffer& Pixels() const {
+    static const PixelBuffer kNoPixels;
+    return pixels_ ? *pixels_ : kNoPixels;
+  }
 
   bool operator==(const Picture& other) const { return pixels_ == other.pixels_; }
 

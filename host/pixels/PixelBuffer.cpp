@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace twipkit {
 namespace {
@@ -29,6 +30,30 @@ uint32_t Combine(uint32_t destination, uint32_t source, RasterOp op) {
   return 0xFF000000u | (source & colourMask);
 }
 
+// Whether all of eight pixels are opaque: their alpha bytes ANDed together stay 0xFF. Read
+// two pixels at a time, the test costs little beside the copy it allows.
+bool EightOpaque(const uint32_t* pixels) {
+  constexpr uint64_t kAlphas = 0xFF000000FF000000u;
+  uint64_t pairs[4];
+  std::memcpy(pairs, pixels, sizeof pairs);
+  return (pairs[0] & pairs[1] & pairs[2] & pairs[3] & kAlphas) == kAlphas;
+}
+
+// An opaque pixel replaces what lies under it, so runs of them are copied whole and only
+// the others are blended; a row of an opaque surface is one copy.
+void ComposeRow(const uint32_t* from, uint32_t* to, int32_t count) {
+  int32_t start = 0;
+  while (start < count) {
+    int32_t end = start;
+    while (end + 8 <= count && EightOpaque(from + end)) end += 8;
+    while (end < count && from[end] >= 0xFF000000u) ++end;
+    std::copy(from + start, from + end, to + start);
+    if (end == count) return;
+    to[end] = BlendPixel(to[end], from[end]);
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 PixelRect Intersect(PixelRect a, PixelRect b) {
@@ -49,20 +74,6 @@ PixelRect Inset(PixelRect rect, int32_t by) {
   };
   return {moved(rect.left, by), moved(rect.top, by), moved(rect.right, -int64_t{by}),
           moved(rect.bottom, -int64_t{by})};
-}
-
-uint32_t BlendPixel(uint32_t under, uint32_t over) {
-  const uint32_t alpha = over >> 24;
-  if (alpha == 0xFFu) return over;
-  if (alpha == 0) return under;
-  uint32_t result = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const uint32_t top = (over >> shift) & 0xFFu;
-    const uint32_t bottom = (under >> shift) & 0xFFu;
-    const uint32_t mixed = (top * alpha + bottom * (255u - alpha) + 127u) / 255u;
-    result |= mixed << shift;
-  }
-  return result;
 }
 
 PixelBuffer::PixelBuffer(int32_t width, int32_t height, uint32_t fill)
@@ -95,9 +106,14 @@ void PixelBuffer::Fill(uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(
 
 void PixelBuffer::FillRect(PixelRect rect, uint32_t pixel) {
   const PixelRect area = Intersect(rect, Bounds());
-  for (int32_t y = area.top; y < area.bottom; ++y) {
-    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(IndexOf(area.left, y)),
-                std::max(0, area.right - area.left), pixel);
+  if (area.Empty()) return;
+  // Only the first row is filled pixel by pixel: the others are copies of it, which run at
+  // the speed of memory.
+  const auto width = static_cast<size_t>(area.right - area.left);
+  const uint32_t* first = pixels_.data() + IndexOf(area.left, area.top);
+  std::fill_n(pixels_.data() + IndexOf(area.left, area.top), width, pixel);
+  for (int32_t y = area.top + 1; y < area.bottom; ++y) {
+    std::copy_n(first, width, pixels_.data() + IndexOf(area.left, y));
   }
 }
 
@@ -192,11 +208,10 @@ void PixelBuffer::Compose(const PixelBuffer& source, int32_t dx, int32_t dy, Pix
   dy = ClampCoordinate(dy);
   const PixelRect area =
       Intersect(Intersect(clip, Bounds()), {dx, dy, dx + source.width_, dy + source.height_});
+  if (area.Empty()) return;
   for (int32_t y = area.top; y < area.bottom; ++y) {
-    for (int32_t x = area.left; x < area.right; ++x) {
-      uint32_t& target = pixels_[IndexOf(x, y)];
-      target = BlendPixel(target, source.pixels_[source.IndexOf(x - dx, y - dy)]);
-    }
+    ComposeRow(source.pixels_.data() + source.IndexOf(area.left - dx, y - dy),
+               pixels_.data() + IndexOf(area.left, y), area.right - area.left);
   }
 }
 

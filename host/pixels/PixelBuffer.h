@@ -85,6 +85,21 @@ PixelRect Intersect(PixelRect a, PixelRect b);
 PixelRect Union(PixelRect a, PixelRect b);
 // The rectangle moved in by the same amount on every side (out when negative).
 PixelRect Inset(PixelRect rect, int32_t by);
-uint32_t BlendPixel(uint32_t under, uint32_t over);
+// One colour channel (at bit shift) of over laid on under with over's alpha, rounded.
+inline uint32_t BlendChannel(uint32_t under, uint32_t over, uint32_t alpha, int shift) {
+  const uint32_t top = (over >> shift) & 0xFFu;
+  const uint32_t bottom = (under >> shift) & 0xFFu;
+  return (top * alpha + bottom * (255u - alpha) + 127u) / 255u << shift;
+}
+
+// Inline, channels written out: it runs for every pixel of text and of every picture with
+// transparency.
+inline uint32_t BlendPixel(uint32_t under, uint32_t over) {
+  const uint32_t alpha = over >> 24;
+  if (alpha == 0xFFu) return over;
+  if (alpha == 0) return under;
+  return 0xFF000000u | BlendChannel(under, over, alpha, 0) | BlendChannel(under, over, alpha, 8) |
+         BlendChannel(under, over, alpha, 16);
+}
 
 }  // namespace twipkit

@@ -17,15 +17,26 @@ bool TextLayout::IsInvisible(char32_t code) {
   return (code < 0x20 && code != U'\t') || code == 0x7F;
 }
 
-TextLayout::TextLayout(const Font& font) : font_(font) { Update({}, false, 0); }
+TextLayout::TextLayout(const Font& font) : font_(font) {
+  asciiWidths_.fill(-1);
+  Update({}, false, 0);
+}
 
-void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth) {
-  Decode(text);
-  xs_.assign(codes_.size(), 0);
-  advances_.assign(codes_.size(), 0);
-  lines_.clear();
+void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth,
+                        size_t unchangedBytes) {
+  const bool sameLines = multiLine == multiLine_ && wrapWidth == wrapWidth_;
+  multiLine_ = multiLine;
+  wrapWidth_ = wrapWidth;
+  int32_t first = sameLines ? FirstAltered(unchangedBytes) : 0;
+  // Lines start at distinct characters, so the kept lines are those before first's.
+  lines_.resize(first == 0 ? 0 : static_cast<size_t>(LineOf(first)));
+  Decode(text, first);
+  xs_.resize(codes_.size());
+  advances_.resize(codes_.size());
+  std::fill(xs_.begin() + first, xs_.end(), 0);
+  std::fill(advances_.begin() + first, advances_.end(), 0);
   const int32_t total = CharCount();
-  int32_t first = 0;
+  // Laying out from the start of a line is laying out a paragraph that starts there.
   for (;;) {
     const int32_t last = multiLine ? ParagraphEnd(first) : total;
     LayOutParagraph(first, last, multiLine, wrapWidth);
@@ -35,10 +46,23 @@ void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth
   }
 }
 
-void TextLayout::Decode(std::string_view text) {
-  starts_.clear();
-  codes_.clear();
-  for (size_t pos = 0; pos < text.size();) {
+int32_t TextLayout::FirstAltered(size_t unchangedBytes) const {
+  // A character starting in the last three unchanged bytes may be the start of a sequence
+  // that the bytes after them complete, or a CR that an LF now follows.
+  constexpr size_t kSequenceTail = 3;
+  if (unchangedBytes <= kSequenceTail) return 0;
+  const int32_t changed = IndexAtByte(unchangedBytes - kSequenceTail);
+  // A wrapped line ends where a character no longer fits, and that character lies in the
+  // next line, or in the one after when a word longer than a line was cut: the line two
+  // before the change is the first whose end the change can move.
+  return LineStart(std::max(0, LineOf(changed) - 2));
+}
+
+void TextLayout::Decode(std::string_view text, int32_t from) {
+  const size_t kept = from == 0 ? 0 : starts_[static_cast<size_t>(from)];
+  starts_.resize(static_cast<size_t>(from));
+  codes_.resize(static_cast<size_t>(from));
+  for (size_t pos = kept; pos < text.size();) {
     char32_t code = utf8::kReplacement;
     const size_t length = utf8::ValidSequence(text, pos, code);
     starts_.push_back(pos);
@@ -132,15 +156,22 @@ int32_t TextLayout::Advance(int32_t index, int32_t x) {
   return IsInvisible(code) ? 0 : GlyphWidth(code);
 }
 
+int32_t TextLayout::GlyphWidth(char32_t code) {
+  if (code < asciiWidths_.size()) {
+    int32_t& width = asciiWidths_[code];
+    if (width < 0) width = MeasureGlyph(code);
+    return width;
+  }
+  const auto [entry, added] = glyphWidths_.try_emplace(code, 0);
+  if (added) entry->second = MeasureGlyph(code);
+  return entry->second;
+}
+
 // A glyph's advance: a lone glyph measures its ink where that reaches past the advance
 // (f, j, T), but doubling it adds exactly one advance.
-int32_t TextLayout::GlyphWidth(char32_t code) {
-  const auto [entry, added] = glyphWidths_.try_emplace(code, 0);
-  if (added) {
-    const std::string glyph = utf8::Encode(code);
-    entry->second = std::max(0, font_.TextWidth(glyph + glyph) - font_.TextWidth(glyph));
-  }
-  return entry->second;
+int32_t TextLayout::MeasureGlyph(char32_t code) const {
+  const std::string glyph = utf8::Encode(code);
+  return std::max(0, font_.TextWidth(glyph + glyph) - font_.TextWidth(glyph));
 }
 
 bool TextLayout::IsBlank(int32_t index) const {

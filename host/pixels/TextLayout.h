@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,8 +45,11 @@ class TextLayout {
 
   explicit TextLayout(const Font& font);
 
-  // Lays text out again; wrapWidth only matters when multiLine is set.
-  void Update(std::string_view text, bool multiLine, int32_t wrapWidth);
+  // Lays text out again; wrapWidth only matters when multiLine is set. When the first
+  // unchangedBytes of text are those of the text last laid out, with the same multiLine and
+  // wrapWidth, only the lines from a little before them on are laid out again.
+  void Update(std::string_view text, bool multiLine, int32_t wrapWidth,
+              size_t unchangedBytes = 0);
 
   int32_t CharCount() const;
   int32_t Clamp(int64_t index) const;
@@ -73,13 +77,19 @@ class TextLayout {
                         int64_t right) const;
 
  private:
-  void Decode(std::string_view text);
+  // The first character of the layout that text, of which the first unchangedBytes are
+  // unchanged, can alter: the start of a line early enough that no line before it depends
+  // on what follows.
+  int32_t FirstAltered(size_t unchangedBytes) const;
+  // Decodes text from the character at index on, keeping the characters before it.
+  void Decode(std::string_view text, int32_t from);
   int32_t ParagraphEnd(int32_t from) const;
   int32_t BreakLength(int32_t index) const;
   void LayOutParagraph(int32_t first, int32_t last, bool wrap, int32_t wrapWidth);
   int32_t ReflowFrom(int32_t first, int32_t last);
   int32_t Advance(int32_t index, int32_t x);
   int32_t GlyphWidth(char32_t code);
+  int32_t MeasureGlyph(char32_t code) const;
   bool IsTab(int32_t index) const { return codes_[static_cast<size_t>(index)] == U'\t'; }
   bool IsBlank(int32_t index) const;
   int32_t ClampLine(int32_t line) const;
@@ -91,6 +101,11 @@ class TextLayout {
   std::vector<int32_t> xs_;      // left edge of every character in its line
   std::vector<int32_t> advances_;
   std::vector<Line> lines_;
+  bool multiLine_ = false;
+  int32_t wrapWidth_ = 0;
+  // Glyph advances once measured: ASCII in a table (-1 until measured), the rest in a map.
+  // Every character of every layout looks one up.
+  std::array<int32_t, 128> asciiWidths_;
   std::unordered_map<char32_t, int32_t> glyphWidths_;
 };
 

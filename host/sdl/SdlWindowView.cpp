@@ -52,16 +52,15 @@ void SdlWindowView::Present() {
   const int32_t width = std::min(window_.PixelWidth(), surface->w);
   const int32_t height = std::min(window_.PixelHeight(), surface->h);
   band_.Resize(width, kBandRows, 0);
-  // Only the rows that changed are composed again; the surface keeps the rest.
-  const PixelRect dirty = window_.DirtyArea();
-  const int32_t firstRow = compare ? std::max(0, dirty.top) : 0;
-  const int32_t lastRow = compare ? std::min(height, dirty.bottom) : height;
-  for (int32_t top = firstRow; top < lastRow; top += kBandRows) {
-    const int32_t rows = std::min(kBandRows, lastRow - top);
-    window_.ComposeBand(band_, top, ToolkitKey());
+  // Only the area that changed is composed again; the surface keeps the rest.
+  const PixelRect whole = {0, 0, width, height};
+  const PixelRect area = compare ? Intersect(window_.DirtyArea(), whole) : whole;
+  for (int32_t top = area.top; !area.Empty() && top < area.bottom; top += kBandRows) {
+    const int32_t rows = std::min(kBandRows, area.bottom - top);
+    window_.ComposeBand(band_, top, area.left, area.right, ToolkitKey());
     const size_t before = rects.size();
     if (compare) {
-      SurfaceDiff::AddChangedRects(band_, top, rows, *surface, rects);
+      SurfaceDiff::AddChangedRects(band_, top, rows, *surface, rects, area.left, area.right);
     } else {
       rects.push_back({0, top, width, rows});
     }

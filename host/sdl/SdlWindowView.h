@@ -15,9 +15,9 @@ class Window;
 
 // The SDL window that shows one host window: created hidden and centred, with the
 // window's caption and client size, and shown with its first frame so it never appears
-// blank. The window is composed a band of rows at a time straight onto the window
-// surface, which holds the last picture presented: comparing each band with it finds the
-// rectangles to send, and no full frame of our own is kept.
+// blank. The area of the window that changed is composed a band of rows at a time straight
+// onto the window surface, which holds the last picture presented: comparing each band
+// with it finds the rectangles to send, and no full frame of our own is kept.
 class SdlWindowView {
  public:
   explicit SdlWindowView(Window& window);

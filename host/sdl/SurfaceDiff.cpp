@@ -28,7 +28,11 @@ bool SurfaceDiff::DifferingSpan(const uint32_t* shown, const uint32_t* band, int
 }
 
 void SurfaceDiff::AddChangedRects(const PixelBuffer& band, int32_t top, int32_t rows,
-                                  const SDL_Surface& surface, std::vector<SDL_Rect>& rects) {
+                                  const SDL_Surface& surface, std::vector<SDL_Rect>& rects,
+                                  int32_t left, int32_t right) {
+  left = std::max(0, left);
+  right = std::min(band.Width(), right);
+  if (left >= right) return;
   bool inRun = false;
   for (int32_t y = 0; y < rows; ++y) {
     const auto* shown =
@@ -37,19 +41,21 @@ void SurfaceDiff::AddChangedRects(const PixelBuffer& band, int32_t top, int32_t 
     const uint32_t* row = band.Pixels().data() + static_cast<ptrdiff_t>(y) * band.Width();
     int32_t first = 0;
     int32_t end = 0;
-    if (!DifferingSpan(shown, row, band.Width(), first, end)) {
+    if (!DifferingSpan(shown + left, row + left, right - left, first, end)) {
       inRun = false;
       continue;
     }
+    first += left;
+    end += left;
     if (!inRun) {
       rects.push_back({first, top + y, end - first, 1});
       inRun = true;
       continue;
     }
     SDL_Rect& run = rects.back();
-    const int32_t left = std::min(run.x, first);
-    const int32_t right = std::max(run.x + run.w, end);
-    run = {left, run.y, right - left, top + y + 1 - run.y};
+    const int32_t runLeft = std::min(run.x, first);
+    const int32_t runRight = std::max(run.x + run.w, end);
+    run = {runLeft, run.y, runRight - runLeft, top + y + 1 - run.y};
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +17,11 @@ class SurfaceDiff {
   // Whether the surface's pixels can be compared with ours: 32 bits, the same layout.
   static bool Comparable(const SDL_Surface& surface);
   // Adds one rectangle for each run of changed rows of band (which starts at row top and
-  // has rows rows), as wide as the changes in that run.
+  // has rows rows), as wide as the changes in that run. Only the columns [left, right) are
+  // compared, where the band was composed.
   static void AddChangedRects(const PixelBuffer& band, int32_t top, int32_t rows,
-                              const SDL_Surface& surface, std::vector<SDL_Rect>& rects);
+                              const SDL_Surface& surface, std::vector<SDL_Rect>& rects,
+                              int32_t left = 0, int32_t right = INT32_MAX);
 
  private:
   // The first and one past the last pixel of a row whose colour differs, or false when

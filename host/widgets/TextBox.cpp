@@ -30,8 +30,12 @@ TextBox::TextBox(std::string name, bool multiLine)
 
 void TextBox::Text(std::string vNewValue) {
   const bool changed = vNewValue != text_;
+  // Text that only grows at its end (the text box control appends its entries one by one)
+  // is laid out again from near its end.
+  const bool appended = vNewValue.size() > text_.size() && vNewValue.starts_with(text_);
+  const size_t unchangedBytes = appended ? text_.size() : 0;
   text_ = std::move(vNewValue);
-  Relayout();
+  Relayout(unchangedBytes);
   if (changed) Change.Raise();
 }
 
@@ -88,14 +92,14 @@ int32_t TextBox::VisibleLineCount() const {
   return std::max(1, TextAreaHeight() / std::max(1, font_.LineHeight()));
 }
 
-void TextBox::UpdateLayout() {
-  layout_.Update(text_, multiLine_, TextAreaWidth());
+void TextBox::UpdateLayout(size_t unchangedBytes) {
+  layout_.Update(text_, multiLine_, TextAreaWidth(), unchangedBytes);
   caret_ = layout_.Clamp(caret_);
   anchor_ = layout_.Clamp(anchor_);
 }
 
-void TextBox::Relayout() {
-  UpdateLayout();
+void TextBox::Relayout(size_t unchangedBytes) {
+  UpdateLayout(unchangedBytes);
   ScrollToCaret();
   Refresh();
 }
@@ -263,7 +267,7 @@ void TextBox::ReplaceRange(int32_t from, int32_t to, std::string_view insert) {
   const size_t begin = layout_.ByteOffset(from);
   const size_t end = layout_.ByteOffset(to);
   text_.replace(begin, end - begin, insert);
-  UpdateLayout();
+  UpdateLayout(begin);
   // By bytes: an insertion next to a stray byte may join it into one character.
   MoveCaret(layout_.IndexAtByte(begin + insert.size()), false);
   Change.Raise();

@@ -89,8 +89,9 @@ class TextBox : public Widget {
   int32_t TextAreaWidth() const;
   int32_t TextAreaHeight() const;
 
-  void UpdateLayout();
-  void Relayout();
+  // unchangedBytes: how much of the text is as it was at the last layout.
+  void UpdateLayout(size_t unchangedBytes = 0);
+  void Relayout(size_t unchangedBytes = 0);
   void MoveCaret(int32_t index, bool extend);
   void ScrollToCaret();
   void ScrollLinesToCaret();

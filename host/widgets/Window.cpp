@@ -35,15 +35,16 @@ int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())
 
 const PixelBuffer& Window::ComposeFrame(ToolkitKey key) {
   frame_.Resize(PixelWidth(), PixelHeight(), ColourToPixel(backColor_));
-  ComposeBand(frame_, 0, key);
+  ComposeBand(frame_, 0, 0, frame_.Width(), key);
   Presented(key);
   return frame_;
 }
 
-void Window::ComposeBand(PixelBuffer& band, int32_t top, ToolkitKey) {
+void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, ToolkitKey) {
   // The window itself sits at the origin whatever its Left and Top say.
   const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
-  const PixelRect clip = Intersect(band.Bounds(), bounds);
+  const PixelRect clip =
+      Intersect(Intersect(band.Bounds(), bounds), {left, 0, right, band.Height()});
   if (clip.Empty()) return;
   PaintSelf(band, bounds, clip);
   for (Widget* child : PaintOrder()) child->PaintTree(band, 0, -top, clip);

@@ -34,9 +34,10 @@ class Window : public Widget {
   // Paints the whole window into its own frame and clears the dirty mark.
   const PixelBuffer& ComposeFrame(ToolkitKey key);
   const PixelBuffer& Frame() const { return frame_; }
-  // Paints the window rows from top on into band, as wide as the window: a platform that
-  // keeps the presented picture itself composes band by band and needs no full frame.
-  void ComposeBand(PixelBuffer& band, int32_t top, ToolkitKey);
+  // Paints the window rows from top on into band, in the window columns [left, right) only
+  // (band column x shows window column x): a platform that keeps the presented picture
+  // itself composes band by band, and only where something changed.
+  void ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, ToolkitKey);
   int32_t PixelWidth() const;
   int32_t PixelHeight() const;
 

@@ -53,7 +53,7 @@ class DrScrollBarBehaviour {
     bar.LblSlider.Caption("");
     bar.ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
     bar.ImgCurseur.Stretch(false);
-    bar.ImgCurseur.Picture(Picture::FromBytes(Traits::ThumbIcon()));
+    bar.ImgCurseur.Picture(Traits::ThumbPicture());
     PaintedSurface::SetUp(decBox, SystemColour(system_colour::kWindow));
     PaintedSurface::SetUp(incBox, SystemColour(system_colour::kWindow));
     bar.Timer1.Interval(0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "assets/Assets.h"
 #include "drawing/ArrowFan.h"
@@ -50,7 +49,7 @@ struct DrScrollBarTraits<ControlVScrollBarDR> : VerticalTrack {
   static constexpr bool kAdoptsContainedPicture = true;
   static constexpr Colour kBackColor = SystemColour(system_colour::kHighlight);
   static constexpr int32_t kRampMode = BarRamp::kLeftToRight;
-  static std::span<const uint8_t> ThumbIcon() { return assets::ThumbVerticalIcon(); }
+  static const Picture& ThumbPicture() { return assets::ThumbVerticalPicture(); }
   static constexpr ArrowFan::Axis kArrowAxis = ArrowFan::Axis::kUpDown;
 };
 
@@ -61,7 +60,7 @@ struct DrScrollBarTraits<ControlHScrollBarDR> : HorizontalTrack {
   static constexpr bool kAdoptsContainedPicture = false;
   static constexpr Colour kBackColor = SystemColour(system_colour::kActiveCaption);
   static constexpr int32_t kRampMode = BarRamp::kTopToBottom;
-  static std::span<const uint8_t> ThumbIcon() { return assets::ThumbHorizontalIcon(); }
+  static const Picture& ThumbPicture() { return assets::ThumbHorizontalPicture(); }
   static constexpr ArrowFan::Axis kArrowAxis = ArrowFan::Axis::kLeftRight;
 };
 

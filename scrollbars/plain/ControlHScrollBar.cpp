@@ -26,7 +26,7 @@ ControlHScrollBar::ControlHScrollBar(std::string name)
   Behaviour::SetUp(*this, PictGauche, PictDroite, Timer1);
   ImgCurseur.Stretch(true);
   ImgCurseur.Move(0.0f, 0.0f, 480.0f, 480.0f);
-  ImgCurseur.Picture(Picture::FromBytes(assets::PlainHorizontalThumbIcon()));
+  ImgCurseur.Picture(assets::PlainHorizontalThumbPicture());
   ConnectHandlers();
 }
 

@@ -38,7 +38,7 @@ ControlVScrollBar::ControlVScrollBar(std::string name)
   picFace.AutoRedraw(true);
   picFace.ScaleMode(kPixelScale);
   picFace.Move(0.0f, 0.0f, 2.0f * kFaceTile * kTwipsPerPixel, kFaceTile * kTwipsPerPixel);
-  picFace.Picture(Picture::FromBytes(assets::FaceBitmap()));
+  picFace.Picture(assets::FacePicture());
   ImgCurseur.Transparent(true);
   ImgCurseur.Caption("");
   ImgCurseur.Move(0.0f, 0.0f, 390.0f, 525.0f);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,97 @@ TEST_F(TextLayoutTest, RunsLeaveOutWhatLiesOutsideTheWindow) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].x, left);
   EXPECT_EQ(runs[0].text, std::string(10, '8'));
+}
+
+// Everything the layout tells about a text: its characters, its lines, every caret position.
+void ExpectSameLayout(const TextLayout& laid, const TextLayout& whole) {
+  ASSERT_EQ(laid.CharCount(), whole.CharCount());
+  ASSERT_EQ(laid.LineCount(), whole.LineCount());
+  for (int32_t line = 0; line < whole.LineCount(); ++line) {
+    const TextLayout::Line& a = laid.LineAt(line);
+    const TextLayout::Line& b = whole.LineAt(line);
+    ASSERT_TRUE(a.start == b.start && a.end == b.end && a.next == b.next && a.width == b.width)
+        << "line " << line;
+  }
+  for (int32_t index = 0; index <= whole.CharCount(); ++index) {
+    ASSERT_EQ(laid.ByteOffset(index), whole.ByteOffset(index)) << index;
+    ASSERT_EQ(laid.CaretX(index), whole.CaretX(index)) << index;
+  }
+}
+
+size_t CommonPrefix(const std::string& a, const std::string& b) {
+  return static_cast<size_t>(
+      std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+      a.begin());
+}
+
+// A layout told how much of the text is unchanged lays only the rest out again: after every
+// step it must equal the layout of the whole text, also where the change completes a UTF-8
+// sequence, pairs a CR with an LF, lengthens a word wider than the line or rewraps lines.
+TEST_F(TextLayoutTest, LayingOutOnlyWhatChangedGivesTheWholeTextsLayout) {
+  struct Case {
+    const char* name;
+    bool multiLine;
+    int32_t wrapWidth;
+    std::vector<std::string> steps;
+  };
+  std::vector<std::string> entries = {""};
+  for (int i = 1; i <= 120; ++i) entries.push_back(entries.back() + std::to_string(i) + '\t');
+  std::vector<std::string> longWord = {""};
+  for (int i = 0; i < 60; ++i) longWord.push_back(longWord.back() + (i % 7 == 6 ? " " : "w"));
+  std::vector<Case> cases = {
+      {"entries, the text box control's width", true, 182, entries},
+      {"entries, narrow", true, 40, entries},
+      {"entries, one line", false, 182, entries},
+      {"a word wider than the line", true, 25, longWord},
+      {"CR then LF", true, 182, {"ab", "ab\r", "ab\r\n", "ab\r\ncd", "ab\r\ncd\r"}},
+      {"split sequences",
+       true,
+       30,
+       {"x", "x\xC3", "x\xC3\xA9", "x\xC3\xA9\xF0", "x\xC3\xA9\xF0\x9F", "x\xC3\xA9\xF0\x9F\x98",
+        "x\xC3\xA9\xF0\x9F\x98\x80 y"}},
+  };
+  // One character a line: the sequence the replaced "b" completes starts three lines up.
+  cases.push_back({"a sequence completed three lines up",
+                   true,
+                   1,
+                   {"aaaa\xF0\x9F\x98"
+                    "b",
+                    "aaaa\xF0\x9F\x98\x80"}});
+  // "i iiii" fills the line and a W cannot follow even on a line of its own with the i's,
+  // so the line of "i " ends for a character two lines on; a blank there lets it hang on.
+  Lay("i iiii", false);
+  cases.push_back({"a line ended by a character two lines on",
+                   true,
+                   layout_.LineAt(0).width,
+                   {"i iiiiWjj", "i iiii jj"}});
+  // Random edits anywhere: typing, deleting and replacing, among blanks and line breaks.
+  std::mt19937 random(14);
+  const std::vector<std::string> pieces = {"a",  "bb",   " ",    "\t",   "\r",
+                                           "\n", "\xC3", "\xA9", "word "};
+  std::vector<std::string> edits = {""};
+  for (int step = 0; step < 400; ++step) {
+    std::string text = edits.back();
+    const size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+    const size_t cut = at == text.size() ? 0 : random() % std::min<size_t>(4, text.size() - at);
+    text.replace(at, random() % 3 == 0 ? cut : 0, pieces[random() % pieces.size()]);
+    edits.push_back(text);
+  }
+  cases.push_back({"random edits", true, 45, edits});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextLayout laid(font_);
+    laid.Update(c.steps[0], c.multiLine, c.wrapWidth);
+    for (size_t step = 1; step < c.steps.size(); ++step) {
+      SCOPED_TRACE(step);
+      laid.Update(c.steps[step], c.multiLine, c.wrapWidth,
+                  CommonPrefix(c.steps[step - 1], c.steps[step]));
+      TextLayout whole(font_);
+      whole.Update(c.steps[step], c.multiLine, c.wrapWidth);
+      ExpectSameLayout(laid, whole);
+      if (HasFatalFailure()) return;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "app/Form1.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/sdl/SdlWindowView.h"
+
+namespace twipkit {
+namespace {
+
+// SDL's offscreen driver gives windows real surfaces without a display; software frames
+// as the platform has them, so no GL library is loaded for them.
+class SdlWindowViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  void TearDown() override { SDL_Quit(); }
+
+  // Pixels of the window surface that differ in colour from a whole frame composed afresh.
+  static int32_t Differences(const SdlWindowView& view, const PixelBuffer& frame) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(view.Get());
+    int32_t differing = 0;
+    for (int32_t y = 0; y < frame.Height(); ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+      for (int32_t x = 0; x < frame.Width(); ++x) {
+        differing += ((row[x] ^ frame.Pixel(x, y)) & 0x00FFFFFFu) != 0 ? 1 : 0;
+      }
+    }
+    return differing;
+  }
+};
+
+// A present composes only the area that changed and sends only what differs, so after
+// every change the surface must still show exactly what composing the whole window shows.
+TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  SdlWindowView view(form);
+  ASSERT_NE(view.Get(), nullptr) << SDL_GetError();
+  form.Invalidate();
+  view.Present();
+  EXPECT_EQ(Differences(view, env.Render(form)), 0) << "first present";
+  PointerDispatcher& pointer = env.Host().Pointer();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"vertical value", [&] { form.ControlVScrollBarDR1.Value(100); }},
+      {"horizontal value", [&] { form.ControlHScrollBarDR1.Value(500); }},
+      {"text", [&] { form.Text3.Text("Essai10"); }},
+      {"caret", [&] { form.Text3.SelStart(3); }},
+      {"press on an arrow box", [&] { pointer.Press(form, 8250, 4350, 1, 0); }},
+      {"release", [&] { pointer.Release(form, 8250, 4350, 1, 0); }},
+      {"press on the track", [&] { pointer.Press(form, 5000, 4140, 1, 0); }},
+      {"drag", [&] { pointer.Move(form, 5600, 4200, 1, 0); }},
+      {"end of the drag", [&] { pointer.Release(form, 5600, 4200, 1, 0); }},
+      {"move", [&] { form.Text3.Move(1000, 1000); }},
+      {"resize a bar", [&] { form.ControlVScrollBarDR1.Height(3000); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    view.Present();
+    EXPECT_EQ(Differences(view, env.Render(form)), 0) << what;
+  }
+}
+
+}  // namespace
+}  // namespace twipkit
