@@ -1,6 +1,7 @@
 #include "combo/ControlCombo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "assets/Assets.h"
@@ -9,6 +10,7 @@
 #include "host/pixels/Picture.h"
 #include "host/values/Numeric.h"
 #include "host/values/ScreenTypes.h"
+#include "host/values/Utf8.h"
 #include "host/widgets/APi.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Services.h"
@@ -49,6 +51,15 @@ constexpr float kRememberedInset = 15.0f;
 
 constexpr Colour kSurfaceColour = SystemColour(system_colour::kWindow);
 const std::string kNoText;
+
+// The first character of a text, its ASCII letters in lower case, so that typing "e"
+// finds Essai0; 0 for an empty text.
+char32_t FoldedFirst(std::string_view text) {
+  if (text.empty()) return 0;
+  char32_t code = 0;
+  if (utf8::ValidSequence(text, 0, code) == 0) code = utf8::kReplacement;
+  return code < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(code))) : code;
+}
 
 struct PixelOffset {
   float dx, dy;
@@ -293,6 +304,7 @@ void ControlCombo::Slide() {
 
 void ControlCombo::ClosePanel() {
   m_open = kFalse;
+  m_keyOpened = false;
   PictList.Visible(false);
   Height(Height() - PictList.Height());
   DrawDropArrow(kArrowAtRest);
@@ -341,7 +353,7 @@ void ControlCombo::WatchLeaving(const ScreenPoint& p) {
                       dy < PictList.Height() / kTwipsPerPixel + PictText.Height() / kTwipsPerPixel;
   if (inside) {
     DisarmClose();
-  } else {
+  } else if (!m_keyOpened) {
     // Arming an armed timer again keeps its count: the close comes one second after the
     // first tick that found the pointer outside.
     TimerOff.Enabled(true);
@@ -374,6 +386,114 @@ void ControlCombo::DisarmClose() {
 void ControlCombo::DrawDropArrow(int16_t colour) {
   Triangle(CmdSelect, kArrowOffset, kArrowSize, kArrowSize, ">", colour);
   m_arrowColour = colour;
+}
+
+bool ControlCombo::PreviewKeyDown(Key key, int16_t shift) {
+  const bool alt = (shift & shift_state::kAlt) != 0;
+  if ((key == Key::kDown && alt) || (key == Key::kF4 && !alt)) {
+    ToggleFromKeyboard();
+    return true;
+  }
+  if (m_open != kTrue || (shift & (shift_state::kCtrl | shift_state::kAlt)) != 0) return false;
+  return OpenListKey(key);
+}
+
+// The keys of the open list; any other goes on to the text field.
+bool ControlCombo::OpenListKey(Key key) {
+  switch (key) {
+    case Key::kUp:
+      MoveHighlight(-1);
+      return true;
+    case Key::kDown:
+      MoveHighlight(1);
+      return true;
+    case Key::kEnter:
+      Label1_Click();
+      return true;
+    case Key::kEscape:
+      CmdSelect_Click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While the list is open a typed character picks out an item; closed, it is typing.
+bool ControlCombo::PreviewTextInput(std::string_view text) {
+  if (m_open != kTrue || text.empty()) return false;
+  if (const int64_t item = NextItemStartingWith(FoldedFirst(text)); item != 0) {
+    HighlightItem(item);
+  }
+  return true;
+}
+
+void ControlCombo::FocusWithinChanged(bool within) {
+  if (!within && m_keyOpened) CloseList();
+}
+
+bool ControlCombo::WheelOverPart(Widget& part, int32_t notches) {
+  if (m_open != kTrue || !part.Within(PictList)) return false;
+  ScrollBy(-int64_t{notches});
+  return true;
+}
+
+// The toggle the button runs. A close armed by the pointer before does not reach a panel
+// the keyboard opens.
+void ControlCombo::ToggleFromKeyboard() {
+  if (!PictList.Visible()) {
+    DisarmClose();
+    m_keyOpened = true;
+  }
+  CmdSelect_Click();
+  // Without items nothing opened.
+  if (m_open != kTrue) m_keyOpened = false;
+}
+
+// Within the rows the highlight moves as the pointer moves it; past the first or the last
+// row the list scrolls under it instead.
+void ControlCombo::MoveHighlight(int32_t rows) {
+  const int32_t row = m_highlight + rows;
+  if (row >= 1 && row <= RowCount()) {
+    HighlightRow(row);
+  } else {
+    ScrollBy(rows);
+  }
+}
+
+// The highlight handler, run for the pointer in the middle of the row.
+void ControlCombo::HighlightRow(int32_t row) {
+  int16_t button = 0;
+  int16_t shift = 0;
+  float x = 0.0f;
+  float y = (static_cast<float>(row) - 0.5f) * Shape1.Height();
+  Label1_MouseMove(button, shift, x, y);
+}
+
+// An item out of sight is scrolled in at the nearer edge of the rows first.
+void ControlCombo::HighlightItem(int64_t item) {
+  const int64_t first = int64_t{m_scroll} + 1;
+  const int64_t last = int64_t{m_scroll} + RowCount();
+  if (item < first) {
+    ScrollBy(item - first);
+  } else if (item > last) {
+    ScrollBy(item - last);
+  }
+  HighlightRow(static_cast<int32_t>(std::clamp<int64_t>(item - m_scroll, 1, RowCount())));
+}
+
+// Through the bar, whose Change shows the rows; it holds the offset within its range.
+void ControlCombo::ScrollBy(int64_t items) {
+  if (m_count <= kMaxRows) return;
+  VScrollBar.ScrollTo(NarrowToInt32(int64_t{VScrollBar.Value()} + items));
+}
+
+int64_t ControlCombo::NextItemStartingWith(char32_t typed) const {
+  const int64_t current = int64_t{m_highlight} + m_scroll;
+  for (int64_t step = 1; step <= m_count; ++step) {
+    const int64_t item = (current - 1 + step) % m_count + 1;
+    if (FoldedFirst(Item(item)) == typed) return item;
+  }
+  return 0;
 }
 
 }  // namespace twipkit

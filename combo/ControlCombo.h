@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
+#include "host/values/Keys.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
@@ -22,6 +24,14 @@ namespace twipkit {
 // beyond that. The row under the pointer is highlighted; a click on it writes it into the
 // text field, closes the panel and raises ClickLabel. The open panel closes by itself one
 // second after the pointer has left the combo.
+//
+// The keyboard, while the focus is in the text field: Alt+Down or F4 opens the panel, with
+// its slide, or closes it; while it is open, Up and Down move the highlight over the rows
+// and scroll the list at its ends, Enter picks as a click on the highlighted row does,
+// Escape closes without picking, and a typed character highlights the next item that
+// starts with it. A panel the keyboard opened stays open while the pointer is away, until
+// a key, a click or the focus leaving the combo closes it. The wheel over the open panel
+// scrolls the list an item a notch, through its bar.
 class ControlCombo : public CompositeControl {
  public:
   // The most items a 16-bit count can hold; AddItem ignores any beyond.
@@ -52,6 +62,11 @@ class ControlCombo : public CompositeControl {
   void BackColor(Colour vNewValue);
 
   Event<> ClickLabel;
+
+  bool PreviewKeyDown(Key key, int16_t shift) override;
+  bool PreviewTextInput(std::string_view text) override;
+  void FocusWithinChanged(bool within) override;
+  bool WheelOverPart(Widget& part, int32_t notches) override;
 
  protected:
   void Resize() override;
@@ -86,6 +101,17 @@ class ControlCombo : public CompositeControl {
   int32_t RowCount() const;
   int32_t LoadedRowCount() const { return Labels.Count() - 1; }
 
+  // The keyboard's and the wheel's ways through the handlers the pointer runs.
+  void ToggleFromKeyboard();
+  bool OpenListKey(Key key);
+  void MoveHighlight(int32_t rows);
+  void HighlightRow(int32_t row);
+  void HighlightItem(int64_t item);
+  void ScrollBy(int64_t items);
+  // The number of the next item after the highlighted one that starts with the character,
+  // going round to the first; 0 when none does.
+  int64_t NextItemStartingWith(char32_t typed) const;
+
   IntervalTimer& TimerOff;
   IntervalTimer& Timer1;
   PictureBox& PictText;
@@ -110,6 +136,8 @@ class ControlCombo : public CompositeControl {
   // holds none (at creation and after BackColor cleared it).
   static constexpr int16_t kNoArrow = -1;
   int16_t m_arrowColour = kNoArrow;
+  // The panel was opened from the keyboard: the pointer watch leaves it open.
+  bool m_keyOpened = false;
 };
 
 }  // namespace twipkit

@@ -73,4 +73,9 @@ void CTL::VScrollBar_Change(int16_t& m_value) {
   m_prevValue = value;
 }
 
+// A hidden bar has nothing to scroll; the wheel goes on to the container's own container.
+bool CTL::WheelTurned(int32_t notches) {
+  return VScrollBar.Visible() && VScrollBar.WheelTurned(notches);
+}
+
 }  // namespace twipkit

@@ -13,9 +13,14 @@ namespace twipkit {
 // than the container, a plain vertical bar stands at the right edge and the bar's value is
 // the number of twips the content is scrolled up by. The bar's visibility and range follow
 // the content at each Resize only.
+//
+// The wheel over the content scrolls it through the bar, an arrow step a notch, while the
+// bar shows; the bar takes its keys when it has the focus.
 class CTL : public CompositeControl {
  public:
   explicit CTL(std::string name);
+
+  bool WheelTurned(int32_t notches) override;
 
  protected:
   void Resize() override;

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "host/values/WheelNotches.h"
+
 namespace twipkit {
 namespace {
 
@@ -40,5 +42,22 @@ void ControlTextBox::AppendNumberedEntries() {
 }
 
 void ControlTextBox::ControlVScrollBarDR1_Change(int32_t& m_value) { Text1.SelStart(m_value); }
+
+bool ControlTextBox::WheelOverPart(Widget& part, int32_t notches) {
+  if (part.Within(ControlVScrollBarDR1)) return false;
+  ScrollTextBy(-int64_t{notches} * WheelNotches::kLinesPerNotch);
+  return true;
+}
+
+// The bar puts the caret at the start of the line that brings the view where the lines
+// take it: the new top line going up, the new bottom line going down, since the text box
+// scrolls only as far as the caret needs.
+void ControlTextBox::ScrollTextBy(int64_t lines) {
+  const int32_t first = Text1.FirstVisibleLine();
+  const int32_t target = Text1.FirstLineScrolledBy(lines);
+  if (target == first) return;
+  const int32_t line = target < first ? target : target + Text1.VisibleLineCount() - 1;
+  ControlVScrollBarDR1.ScrollTo(Text1.LineStart(line));
+}
 
 }  // namespace twipkit

@@ -14,9 +14,14 @@ namespace twipkit {
 // text: its value is a character offset, and every change puts the caret there, which
 // brings that part of the text into view. Each Resize appends the entries 1 to 200, each
 // followed by a TAB, and gives the bar the text's length as its range.
+//
+// The wheel over the text scrolls it by lines through the bar, so that the caret, the bar
+// and the text stay together; over the bar it steps the bar as over any bar.
 class ControlTextBox : public CompositeControl {
  public:
   explicit ControlTextBox(std::string name);
+
+  bool WheelOverPart(Widget& part, int32_t notches) override;
 
  protected:
   void Resize() override;
@@ -25,6 +30,7 @@ class ControlTextBox : public CompositeControl {
   void ControlVScrollBarDR1_Change(int32_t& m_value);
 
   void AppendNumberedEntries();
+  void ScrollTextBy(int64_t lines);
 
   PictureBox& PictConteneur;
   TextBox& Text1;

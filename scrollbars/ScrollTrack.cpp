@@ -123,4 +123,15 @@ float ScrollTrack::ValuePosition(int16_t value, float scale, float thumbLength) 
   return static_cast<float>(value) * scale + thumbLength / 2.0f;
 }
 
+// The same order of tests as Clamp, so with min > max only the two bounds come out.
+float ScrollTrack::PositionOfValue(int64_t value, int16_t min, int64_t max, float trackLength,
+                                   float thumbLength) {
+  if (value <= min) return 0.0f;
+  if (value >= max) return trackLength;
+  const double offset = static_cast<double>(value - min) *
+                        (double{trackLength} - double{thumbLength}) /
+                        static_cast<double>(max - min);
+  return ToFloat(offset + double{thumbLength} / 2.0);
+}
+
 }  // namespace twipkit

@@ -125,6 +125,14 @@ class ScrollTrack {
   // stepping the other way after reaching an end starts from that end.
   static float SnapAfterStep(Step step, float stepPos, float trackLength, float thumbLength);
 
+  // Where a press that centres the thumb on it gives value: the start of the track at or
+  // below min and its far end at or above max (so the end zones give the bounds exactly),
+  // else the thumb's centre at the offset that maps to value. The mapping rounds, so the
+  // press gives value back while one unit of value spans more than a float's step along
+  // the track.
+  static float PositionOfValue(int64_t value, int16_t min, int64_t max, float trackLength,
+                               float thumbLength);
+
   // Track length per thumb length, taken at a Resize; 0 for a thumb of length 0, which makes
   // a Value write press the start.
   static float ScaleOf(float trackLength, float thumbLength);

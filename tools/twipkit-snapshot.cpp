@@ -1,5 +1,5 @@
-// Builds one of twipkit's windows on the headless platform, replays pointer actions and
-// writes the window as a PNG file.
+// Builds one of twipkit's windows on the headless platform, replays pointer, wheel and key
+// actions and writes the window as a PNG file.
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -22,9 +22,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: twipkit-snapshot [--window NAME] OUTPUT.png [ACTION...]\n"
     "\n"
-    "Opens a window without a display, runs its Load, replays the pointer actions in\n"
-    "order and writes the window to OUTPUT.png. NAME is form1, the demonstration window\n"
-    "(the default), or gallery, the gallery window.\n"
+    "Opens a window without a display, runs its Load, replays the pointer, wheel and key\n"
+    "actions in order and writes the window to OUTPUT.png. NAME is form1, the\n"
+    "demonstration window (the default), or gallery, the gallery window.\n"
     "\n"
     "Actions (X, Y in pixels from the window's client area; BUTTON left, right or middle,\n"
     "left when left out):\n"
@@ -32,8 +32,15 @@ constexpr const char* kUsage =
     "  move:X,Y              move there with the buttons as they are\n"
     "  release:X,Y[,BUTTON]  move there and release the button\n"
     "  wait:MS               let MS milliseconds of timers run (at most 60000)\n"
+    "  wheel:X,Y,N           move there and turn the wheel N notches away from you\n"
+    "                        (toward you when negative, fractions add up; at most 1000)\n"
+    "  key:NAME              press a key for the focused control: up, down, left, right,\n"
+    "                        home, end, pageup, pagedown, enter, escape, tab, backspace,\n"
+    "                        delete, f4, after shift+, ctrl+ or alt+ as wanted (alt+down,\n"
+    "                        ctrl+a); a single character types itself\n"
     "\n"
-    "Example: twipkit-snapshot held.png press:546,290 wait:300\n";
+    "Example: twipkit-snapshot held.png press:546,290 wait:300\n"
+    "         twipkit-snapshot picked.png wheel:120,100,-3 key:alt+down key:down key:enter\n";
 
 using WindowOpener = std::function<twipkit::Window&(twipkit::HeadlessHost&)>;
 

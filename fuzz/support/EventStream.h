@@ -8,18 +8,19 @@
 #include "host/headless/HeadlessHost.h"
 
 // A fuzzer's bytes read as input to a window: pointer moves, presses and releases anywhere
-// (including far outside), clock steps, keys and text. Whatever arrives, the controls must
-// not crash or hit undefined behaviour.
+// (including far outside), clock steps, keys, text and turns of the wheel. Whatever arrives,
+// the controls must not crash or hit undefined behaviour.
 namespace twipkit::fuzz {
 
 inline constexpr Key kStreamKeys[] = {
-    Key::kBackspace, Key::kDelete, Key::kLeft, Key::kRight, Key::kUp, Key::kDown, Key::kHome,
-    Key::kEnd,       Key::kEnter,  Key::kTab,  Key::kA,     Key::kC,  Key::kX,    Key::kV};
+    Key::kBackspace, Key::kDelete, Key::kLeft,   Key::kRight,    Key::kUp,     Key::kDown,
+    Key::kHome,      Key::kEnd,    Key::kEnter,  Key::kTab,      Key::kA,      Key::kC,
+    Key::kX,         Key::kV,      Key::kPageUp, Key::kPageDown, Key::kEscape, Key::kF4};
 
 // One event: its kind from one byte, its arguments from the bytes after it.
 inline void StreamStep(HeadlessHost& env, const Window& window, FuzzBytes& bytes) {
   const int16_t buttons[] = {button::kLeft, button::kRight, button::kMiddle};
-  switch (bytes.Next() % 7) {
+  switch (bytes.Next() % 8) {
     case 0:
       env.MoveToWindow(window, bytes.Next() * 3 - 100, bytes.Next() * 2 - 100);
       break;
@@ -39,8 +40,12 @@ inline void StreamStep(HeadlessHost& env, const Window& window, FuzzBytes& bytes
       env.Key(kStreamKeys[bytes.Next() % std::size(kStreamKeys)],
               static_cast<int16_t>(bytes.Next() % 8));
       break;
-    default:
+    case 6:
       env.Type(std::string(1, static_cast<char>(bytes.Next())));
+      break;
+    default:
+      // Up to 128 notches either way, in parts of a notch as fine-grained wheels give them.
+      env.Wheel(static_cast<float>(bytes.NextSigned16()) / 256.0f);
       break;
   }
 }

@@ -1,6 +1,9 @@
 #include "host/headless/HeadlessHost.h"
 
 #include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "host/values/Numeric.h"
 #include "host/pixels/Picture.h"
@@ -8,7 +11,7 @@
 namespace twipkit {
 namespace {
 
-enum PointerAction : int32_t { kMove, kPress, kRelease };
+enum PointerAction : int32_t { kMove, kPress, kRelease, kWheel };
 
 }  // namespace
 
@@ -48,7 +51,7 @@ Window* HeadlessHost::PointerWindow() {
   return nullptr;
 }
 
-void HeadlessHost::Dispatch(int32_t kind, int16_t button) {
+void HeadlessHost::Dispatch(int32_t kind, int16_t button, float notches) {
   Window* window = PointerWindow();
   if (window == nullptr) return;
   const auto x = static_cast<float>(WindowTwipsX(*window));
@@ -62,6 +65,9 @@ void HeadlessHost::Dispatch(int32_t kind, int16_t button) {
       break;
     case kRelease:
       pointer.Release(*window, x, y, button, shift_);
+      break;
+    case kWheel:
+      pointer.Wheel(*window, x, y, notches);
       break;
     default:
       pointer.Move(*window, x, y, buttons_, shift_);
@@ -109,6 +115,8 @@ void HeadlessHost::Click(const Window& window, double x, double y) {
   Release(button::kLeft);
 }
 
+void HeadlessHost::Wheel(float notches) { Dispatch(kWheel, 0, notches); }
+
 void HeadlessHost::Key(twipkit::Key key, int16_t shift) {
   const twipkit::Host::HandlerScope scope(host_);
   for (const auto& window : host_.Windows()) {
@@ -124,6 +132,25 @@ void HeadlessHost::Type(const std::string& text) {
   const twipkit::Host::HandlerScope scope(host_);
   host_.Focus().TextInput(text);
   host_.DoEvents();
+}
+
+void HeadlessHost::Key(const KeyStroke& stroke) {
+  if (stroke.text.empty()) {
+    Key(stroke.key, stroke.shift);
+  } else {
+    Type(stroke.text);
+  }
+}
+
+void HeadlessHost::Keys(const std::string& names) {
+  std::vector<KeyStroke> strokes;
+  std::istringstream words(names);
+  for (std::string name; words >> name;) {
+    const std::optional<KeyStroke> stroke = KeyStroke::Parse(name);
+    if (!stroke) throw std::invalid_argument("no key is named '" + name + "'");
+    strokes.push_back(*stroke);
+  }
+  for (const KeyStroke& stroke : strokes) Key(stroke);
 }
 
 const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(ToolkitKey()); }

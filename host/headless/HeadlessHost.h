@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "host/runtime/Host.h"
 #include "host/headless/HeadlessPlatform.h"
+#include "host/headless/KeyStroke.h"
+#include "host/runtime/Host.h"
 
 namespace twipkit {
 
@@ -37,10 +38,19 @@ class HeadlessHost {
   void Click(const Window& window, double x, double y);
   int16_t ButtonsHeld() const { return buttons_; }
   void Shift(int16_t shift) { shift_ = shift; }
+  // Turns the wheel under the pointer by notches away from the user (toward the user when
+  // negative); parts of a notch add up as a fine-grained wheel's do.
+  void Wheel(float notches);
 
   // Keyboard, to the focused widget.
   void Key(twipkit::Key key, int16_t shift = 0);
   void Type(const std::string& text);
+  // Presses one key, or types its text.
+  void Key(const KeyStroke& stroke);
+  // Presses the keys named (see KeyStroke) one after the other, separated by spaces:
+  // "tab alt+down down enter". Throws std::invalid_argument naming a key it does not know,
+  // before pressing any.
+  void Keys(const std::string& names);
 
   // The window as it would be presented now.
   const PixelBuffer& Render(Window& window);
@@ -51,7 +61,7 @@ class HeadlessHost {
  private:
   // The window under the pointer, or the one that holds the capture while buttons are held.
   Window* PointerWindow();
-  void Dispatch(int32_t kind, int16_t button);
+  void Dispatch(int32_t kind, int16_t button, float notches = 0.0f);
   double WindowTwipsX(const Window& window) const;
   double WindowTwipsY(const Window& window) const;
 

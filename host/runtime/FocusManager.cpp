@@ -15,6 +15,23 @@ void CollectFocusable(Widget& widget, std::vector<Widget*>& found) {
   }
 }
 
+std::vector<Widget*> ContainersOf(const Widget* widget) {
+  return widget != nullptr ? widget->Containers() : std::vector<Widget*>{};
+}
+
+bool Holds(const std::vector<Widget*>& widgets, const Widget* widget) {
+  return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+}
+
+// Whether a container of the focused widget takes the input, offered outermost first.
+template <typename Offer>
+bool TakenByContainer(const Widget& focused, Offer offer) {
+  for (Widget* container : focused.Containers()) {
+    if (offer(*container)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Widget* FocusManager::Focused() const {
@@ -27,19 +44,49 @@ void FocusManager::SetFocus(Widget* widget) {
   if (previous == widget) return;
   focused_ = widget != nullptr ? widget->hWnd() : 0;
   if (previous != nullptr) previous->FocusChanged(false);
+  TellContainers(previous, widget);
   if (widget != nullptr) widget->FocusChanged(true);
+  MoveCue(previous, widget);
+}
+
+// The containers the focus left hear it innermost first, then those it came to.
+void FocusManager::TellContainers(Widget* previous, Widget* next) {
+  const std::vector<Widget*> left = ContainersOf(previous);
+  const std::vector<Widget*> entered = ContainersOf(next);
+  for (auto it = left.rbegin(); it != left.rend(); ++it) {
+    if (!Holds(entered, *it)) (*it)->FocusWithinChanged(false);
+  }
+  for (Widget* container : entered) {
+    if (!Holds(left, container)) container->FocusWithinChanged(true);
+  }
+}
+
+void FocusManager::MoveCue(Widget* previous, Widget* next) {
+  if (previous != nullptr) {
+    if (Window* window = previous->TopLevel()) window->FocusCue(nullptr, ToolkitKey());
+  }
+  if (next != nullptr) {
+    if (Window* window = next->TopLevel()) window->FocusCue(next, ToolkitKey());
+  }
 }
 
 void FocusManager::KeyDown(Window& window, Key key, int16_t shift) {
+  window.ShowFocusCues(ToolkitKey());
   if (key == Key::kTab && (shift & (shift_state::kCtrl | shift_state::kAlt)) == 0) {
     MoveFocus(window, (shift & shift_state::kShift) != 0);
     return;
   }
-  if (Widget* widget = Focused()) widget->KeyDown(key, shift);
+  Widget* widget = Focused();
+  if (widget == nullptr) return;
+  if (TakenByContainer(*widget, [&](Widget& c) { return c.PreviewKeyDown(key, shift); })) return;
+  widget->KeyDown(key, shift);
 }
 
 void FocusManager::TextInput(std::string_view text) {
-  if (Widget* widget = Focused()) widget->TextInput(text);
+  Widget* widget = Focused();
+  if (widget == nullptr) return;
+  if (TakenByContainer(*widget, [&](Widget& c) { return c.PreviewTextInput(text); })) return;
+  widget->TextInput(text);
 }
 
 void FocusManager::FocusFirst(Window& window) {

@@ -9,8 +9,10 @@ namespace twipkit {
 
 class Window;
 
-// Keyboard focus: keys and typed text go to the focused widget; Tab and Shift+Tab move the
-// focus through the window's focusable widgets in creation order.
+// Keyboard focus: keys and typed text go to the focused widget, unless one of its
+// containers takes them first (Widget::PreviewKeyDown); Tab and Shift+Tab move the focus
+// through the window's focusable widgets in creation order. A key shows the window's focus
+// cue from then on.
 class FocusManager {
  public:
   Widget* Focused() const;
@@ -22,6 +24,8 @@ class FocusManager {
 
  private:
   void MoveFocus(Window& window, bool backwards);
+  static void TellContainers(Widget* previous, Widget* next);
+  static void MoveCue(Widget* previous, Widget* next);
 
   WindowHandle focused_ = 0;
 };

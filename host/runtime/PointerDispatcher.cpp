@@ -104,4 +104,18 @@ void PointerDispatcher::Release(Window& window, float x, float y, int16_t button
   }
 }
 
+void PointerDispatcher::Wheel(Window& window, float x, float y, float notches) {
+  const int32_t whole = wheel_.Add(notches);
+  if (whole == 0) return;
+  Widget* over = HitTest(window, x, y);
+  // A handler may unload widgets on the way; those that left the window hear no more.
+  const auto inWindow = [&window](Widget* widget) { return widget->TopLevel() == &window; };
+  for (Widget* container : over->Containers()) {
+    if (inWindow(container) && container->WheelOverPart(*over, whole)) return;
+  }
+  for (Widget* widget = over; widget != nullptr && inWindow(widget); widget = widget->Parent()) {
+    if (widget->WheelTurned(whole)) return;
+  }
+}
+
 }  // namespace twipkit

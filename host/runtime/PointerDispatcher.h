@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "host/values/WheelNotches.h"
 #include "host/widgets/Widget.h"
 
 namespace twipkit {
@@ -12,12 +13,16 @@ class Window;
 // Routes pointer input, given in twips from a window's client origin, to widgets: a press
 // or a buttonless move goes to the frontmost visible widget under the pointer that takes
 // it; after a press, moves and releases go to the pressed widget until every button is up.
-// A left press and release on the same widget is also a Click.
+// A left press and release on the same widget is also a Click. The wheel goes to the
+// widget under the pointer, captured or not (see Widget::WheelTurned).
 class PointerDispatcher {
  public:
   void Press(Window& window, float x, float y, int16_t button, int16_t shift);
   void Move(Window& window, float x, float y, int16_t buttons, int16_t shift);
   void Release(Window& window, float x, float y, int16_t button, int16_t shift);
+  // A turn of the wheel in notches away from the user; parts of a notch add up until they
+  // make whole ones, and only whole notches reach the widgets.
+  void Wheel(Window& window, float x, float y, float notches);
 
   Widget* Captured() const;
   // Called with every widget that receives a press, before its handlers run.
@@ -30,6 +35,7 @@ class PointerDispatcher {
 
   WindowHandle capture_ = 0;
   int16_t held_ = 0;
+  WheelNotches wheel_;
   std::function<void(Widget&)> onPress_;
 };
 

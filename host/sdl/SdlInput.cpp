@@ -7,7 +7,7 @@
 namespace twipkit::sdl_input {
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 12> kEditingKeys = {{
+constexpr std::array<std::pair<SDL_Keycode, Key>, 16> kNamedKeys = {{
     {SDLK_BACKSPACE, Key::kBackspace},
     {SDLK_DELETE, Key::kDelete},
     {SDLK_LEFT, Key::kLeft},
@@ -20,6 +20,10 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 12> kEditingKeys = {{
     {SDLK_KP_ENTER, Key::kEnter},
     {SDLK_RETURN2, Key::kEnter},
     {SDLK_TAB, Key::kTab},
+    {SDLK_PAGEUP, Key::kPageUp},
+    {SDLK_PAGEDOWN, Key::kPageDown},
+    {SDLK_ESCAPE, Key::kEscape},
+    {SDLK_F4, Key::kF4},
 }};
 
 constexpr std::array<std::pair<SDL_Keycode, Key>, 4> kCtrlLetters = {{
@@ -39,8 +43,8 @@ Key Lookup(const std::array<std::pair<SDL_Keycode, Key>, N>& table, SDL_Keycode 
 }  // namespace
 
 Key KeyFromSdl(SDL_Keycode code, int16_t shift) {
-  const Key editing = Lookup(kEditingKeys, code);
-  if (editing != Key::kOther || (shift & shift_state::kCtrl) == 0) return editing;
+  const Key named = Lookup(kNamedKeys, code);
+  if (named != Key::kOther || (shift & shift_state::kCtrl) == 0) return named;
   return Lookup(kCtrlLetters, code);
 }
 
@@ -71,6 +75,10 @@ int16_t ButtonsFromSdlMask(Uint32 mask) {
   if ((mask & SDL_BUTTON_RMASK) != 0) buttons |= button::kRight;
   if ((mask & SDL_BUTTON_MMASK) != 0) buttons |= button::kMiddle;
   return buttons;
+}
+
+float WheelNotchesFromSdl(const SDL_MouseWheelEvent& wheel) {
+  return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
 }
 
 }  // namespace twipkit::sdl_input

@@ -175,6 +175,13 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
                           PixelsToTwips(event.motion.y),
                           sdl_input::ButtonsFromSdlMask(event.motion.state), ModifierShift());
       return;
+    case SDL_MOUSEWHEEL:
+      view = ViewWithId(event.wheel.windowID);
+      if (view == nullptr) return;
+      host.Pointer().Wheel(view->Owner(), PixelsToTwips(event.wheel.mouseX),
+                           PixelsToTwips(event.wheel.mouseY),
+                           sdl_input::WheelNotchesFromSdl(event.wheel));
+      return;
     case SDL_KEYDOWN: {
       view = ViewWithId(event.key.windowID);
       const int16_t shift = sdl_input::ShiftFromSdl(event.key.keysym.mod);

@@ -4,7 +4,8 @@
 
 namespace twipkit {
 
-// Keys the host's text editing understands; typed characters arrive as text instead.
+// Keys the host's text editing and controls understand; typed characters arrive as text
+// instead.
 enum class Key : int32_t {
   kOther,
   kBackspace,
@@ -21,6 +22,10 @@ enum class Key : int32_t {
   kC,
   kX,
   kV,
+  kPageUp,
+  kPageDown,
+  kEscape,
+  kF4,
 };
 
 // Shift state as pointer and key events carry it: 1 shift, 2 ctrl, 4 alt.

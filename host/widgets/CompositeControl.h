@@ -24,7 +24,10 @@ namespace twipkit {
 //   after which any widget may have changed or gone), the desktop services of APi, and
 //   drawing/. Members that take a ToolkitKey run the toolkit and are not for controls.
 // - Focus: a control with no child that takes the focus takes it itself, and its KeyDown
-//   gets the keys.
+//   gets the keys. A control whose parts take the focus may take keys and text from them
+//   first (PreviewKeyDown, PreviewTextInput) and hears the focus leave (FocusWithinChanged).
+// - The wheel: WheelTurned gets it over the control when no part under the pointer used it;
+//   WheelOverPart gets it before the parts do, for a control that scrolls as a whole.
 class CompositeControl : public Widget {
  public:
   explicit CompositeControl(std::string name);

@@ -7,6 +7,7 @@
 #include "host/pixels/Font.h"
 #include "host/values/Numeric.h"
 #include "host/values/TextLines.h"
+#include "host/values/WheelNotches.h"
 #include "host/widgets/Services.h"
 
 namespace twipkit {
@@ -118,10 +119,15 @@ void TextBox::ScrollToCaret() {
   }
 }
 
+int32_t TextBox::FirstLineScrolledBy(int64_t lines) const {
+  const int64_t lastFirst = std::max(0, LineCount() - VisibleLineCount());
+  return NarrowToInt32(std::clamp<int64_t>(int64_t{firstLine_} + lines, 0, lastFirst));
+}
+
 void TextBox::ScrollLinesToCaret() {
   const int32_t visible = VisibleLineCount();
   const int32_t line = layout_.LineOf(caret_);
-  firstLine_ = std::clamp(firstLine_, 0, std::max(0, LineCount() - visible));
+  firstLine_ = FirstLineScrolledBy(0);
   if (line < firstLine_) {
     firstLine_ = line;
   } else if (line - firstLine_ >= visible) {
@@ -270,6 +276,13 @@ void TextBox::ReplaceRange(int32_t from, int32_t to, std::string_view insert) {
 void TextBox::FocusChanged(bool focused) {
   focused_ = focused;
   Refresh();
+}
+
+bool TextBox::WheelTurned(int32_t notches) {
+  if (!multiLine_) return false;
+  firstLine_ = FirstLineScrolledBy(-int64_t{notches} * WheelNotches::kLinesPerNotch);
+  Refresh();
+  return true;
 }
 
 void TextBox::PointerPressed(float x, float y, int16_t button, int16_t shift) {

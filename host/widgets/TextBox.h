@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/pixels/TextLayout.h"
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
-#include "host/pixels/TextLayout.h"
 #include "host/widgets/Widget.h"
 
 namespace twipkit {
@@ -53,13 +53,25 @@ class TextBox : public Widget {
   int32_t FirstVisibleLine() const { return firstLine_; }
   int32_t HorizontalOffset() const { return scrollX_; }
   int32_t LineCount() const { return layout_.LineCount(); }
+  // Whole lines the text area shows, at least one.
+  int32_t VisibleLineCount() const;
+  // The first line shown after scrolling by lines (down when positive), held where the
+  // last line can still be shown at the bottom.
+  int32_t FirstLineScrolledBy(int64_t lines) const;
+  // The character a line of the laid-out text starts with (lines wrap at the box's width).
+  int32_t LineStart(int32_t line) const { return layout_.LineStart(line); }
 
   Event<> Change;
 
   bool TakesFocus() const override { return true; }
+  // Its caret shows where the focus is.
+  bool ShowsFocusItself() const override { return true; }
   void KeyDown(Key key, int16_t shift) override;
   void TextInput(std::string_view text) override;
   void FocusChanged(bool focused) override;
+  // A multi-line box scrolls its view by lines; the caret stays where it is, out of view
+  // perhaps, until it moves or the text changes.
+  bool WheelTurned(int32_t notches) override;
   void PointerPressed(float x, float y, int16_t button, int16_t shift) override;
   void PointerDragged(float x, float y, int16_t buttons) override;
   float BorderTwips() const override;
@@ -76,7 +88,6 @@ class TextBox : public Widget {
   PixelRect TextRect(PixelRect bounds) const;
   int32_t TextAreaWidth() const;
   int32_t TextAreaHeight() const;
-  int32_t VisibleLineCount() const;
 
   // unchangedBytes: how much of the text is as it was at the last layout.
   void UpdateLayout(size_t unchangedBytes = 0);

@@ -8,6 +8,7 @@ namespace twipkit {
 class ToolkitKey {
   ToolkitKey() = default;
 
+  friend class FocusManager;
   friend class Host;
   friend class HeadlessHost;
   friend class HeadlessPlatform;

@@ -195,6 +195,20 @@ Widget* Widget::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<Widget*> Widget::Containers() const {
+  std::vector<Widget*> containers;
+  for (Widget* node = parent_; node != nullptr; node = node->parent_) containers.push_back(node);
+  std::reverse(containers.begin(), containers.end());
+  return containers;
+}
+
+bool Widget::Within(const Widget& container) const {
+  for (const Widget* node = this; node != nullptr; node = node->parent_) {
+    if (node == &container) return true;
+  }
+  return false;
+}
+
 PixelRect Widget::PixelBounds(int32_t originX, int32_t originY) const {
   const int32_t left = originX + TwipsToPixels(left_);
   const int32_t top = originY + TwipsToPixels(top_);

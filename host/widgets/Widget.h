@@ -79,6 +79,10 @@ class Widget {
   T* FindAs(std::string_view name) const {
     return dynamic_cast<T*>(Find(name));
   }
+  // Its containers, outermost first: its window (or the top of its tree) down to its parent.
+  std::vector<Widget*> Containers() const;
+  // Whether it is container itself or lies somewhere inside it.
+  bool Within(const Widget& container) const;
 
   PointerEvent MouseDown;
   PointerEvent MouseUp;
@@ -91,6 +95,22 @@ class Widget {
   virtual void KeyDown(Key, int16_t) {}
   virtual void TextInput(std::string_view) {}
   virtual void FocusChanged(bool) {}
+  // Keys and text for the focused widget are offered first to its containers, outermost
+  // first; one that returns true takes them, and the focused widget never sees them.
+  virtual bool PreviewKeyDown(Key, int16_t) { return false; }
+  virtual bool PreviewTextInput(std::string_view) { return false; }
+  // The focus came to a widget inside this one from outside it, or left for outside it.
+  virtual void FocusWithinChanged(bool) {}
+  // Whether the widget shows its focus itself (a text box its caret); the others get the
+  // window's focus cue once the keyboard has been used there.
+  virtual bool ShowsFocusItself() const { return false; }
+
+  // The mouse wheel, turned by notches (positive away from the user), goes to the widget
+  // under the pointer and up its containers until one returns true from WheelTurned. Before
+  // that each container, outermost first, is offered it in WheelOverPart with the widget
+  // under the pointer: a control that scrolls as a whole takes it there from its parts.
+  virtual bool WheelTurned(int32_t) { return false; }
+  virtual bool WheelOverPart(Widget&, int32_t) { return false; }
   // Pointer input that a widget handles itself, after its events are raised (text boxes).
   virtual void PointerPressed(float, float, int16_t, int16_t) {}
   virtual void PointerDragged(float, float, int16_t) {}

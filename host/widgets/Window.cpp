@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/pixels/FocusCue.h"
 #include "host/values/Numeric.h"
 
 namespace twipkit {
@@ -47,6 +48,33 @@ void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t r
   if (clip.Empty()) return;
   PaintSelf(band, bounds, clip);
   for (Widget* child : PaintOrder()) child->PaintTree(band, 0, -top, clip);
+  if (!cuesShown_) return;
+  const PixelRect cue = CueBounds();
+  PaintFocusCue(band, {cue.left, cue.top - top, cue.right, cue.bottom - top}, clip, top & 1);
+}
+
+void Window::FocusCue(const Widget* focused, ToolkitKey) {
+  InvalidateCue();
+  const bool outlined = focused != nullptr && !focused->ShowsFocusItself();
+  cueWidget_ = outlined ? focused->hWnd() : 0;
+  InvalidateCue();
+}
+
+void Window::ShowFocusCues(ToolkitKey) {
+  if (cuesShown_) return;
+  cuesShown_ = true;
+  InvalidateCue();
+}
+
+PixelRect Window::CueBounds() const {
+  Widget* widget = FromHandle(cueWidget_);
+  if (widget == nullptr || widget->TopLevel() != this) return {};
+  return widget->VisibleWindowPixelBounds();
+}
+
+// Until the keyboard is used nothing is drawn, so nothing needs repainting either.
+void Window::InvalidateCue() {
+  if (cuesShown_) Invalidate(CueBounds());
 }
 
 void Window::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {

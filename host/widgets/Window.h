@@ -41,15 +41,28 @@ class Window : public Widget {
   int32_t PixelWidth() const;
   int32_t PixelHeight() const;
 
+  // The focus cue, a dotted outline of the focused widget, shows once the user has used the
+  // keyboard in the window, as on classic desktops: a window used with the pointer alone
+  // never shows one. Widgets that show their focus themselves get none.
+  void FocusCue(const Widget* focused, ToolkitKey);
+  void ShowFocusCues(ToolkitKey);
+  bool FocusCuesShown() const { return cuesShown_; }
+
  protected:
   void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
 
  private:
+  // Where the cue goes now in window pixels; empty while there is none to draw.
+  PixelRect CueBounds() const;
+  void InvalidateCue();
+
   std::string caption_;
   Colour backColor_ = SystemColour(system_colour::kButtonFace);
   bool shown_ = false;
   PixelRect dirtyArea_;
   PixelBuffer frame_;
+  WindowHandle cueWidget_ = 0;
+  bool cuesShown_ = false;
 };
 
 }  // namespace twipkit

@@ -54,6 +54,12 @@ float ControlHScrollBarDR::Min() const { return static_cast<float>(m_min); }
 
 void ControlHScrollBarDR::Large(int32_t vNewValue) { m_large = vNewValue; }
 
+void ControlHScrollBarDR::KeyDown(Key key, int16_t shift) { Behaviour::KeyDown(*this, key, shift); }
+
+bool ControlHScrollBarDR::WheelTurned(int32_t notches) {
+  return Behaviour::WheelTurned(*this, notches);
+}
+
 void ControlHScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
 // An unloaded bar in the middle of a drag gives the cursor back: nothing else could.

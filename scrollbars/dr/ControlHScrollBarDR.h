@@ -45,6 +45,13 @@ class ControlHScrollBarDR : public CompositeControl {
   // Twips along the track that one step of an arrow box moves.
   void Large(int32_t vNewValue);
 
+  // The keys of the focused bar: Up or Left and Down or Right step as a click on an arrow
+  // box does, Page Up and Page Down step a page (as many steps as make up the thumb's
+  // length), Home and End go to Min and Max through a press on the track's end zones.
+  void KeyDown(Key key, int16_t shift) override;
+  // A click's step per notch, away from the user toward Min.
+  bool WheelTurned(int32_t notches) override;
+
   // Raised with the bar's own value; a handler that assigns to it changes the value.
   Event<int16_t&> Change;
 

@@ -55,6 +55,14 @@ float ControlVScrollBarDR::Min() const { return static_cast<float>(m_min); }
 
 void ControlVScrollBarDR::Large(float vNewValue) { m_large = vNewValue; }
 
+void ControlVScrollBarDR::KeyDown(Key key, int16_t shift) { Behaviour::KeyDown(*this, key, shift); }
+
+bool ControlVScrollBarDR::WheelTurned(int32_t notches) {
+  return Behaviour::WheelTurned(*this, notches);
+}
+
+void ControlVScrollBarDR::ScrollTo(int32_t target) { Behaviour::ScrollTo(*this, target); }
+
 void ControlVScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
 
 // An unloaded bar in the middle of a drag gives the cursor back: nothing else could.

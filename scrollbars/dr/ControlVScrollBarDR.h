@@ -46,6 +46,18 @@ class ControlVScrollBarDR : public CompositeControl {
   // Twips along the track that one step of an arrow box moves.
   void Large(float vNewValue);
 
+  // The keys of the focused bar: Up or Left and Down or Right step as a click on an arrow
+  // box does, Page Up and Page Down step a page (as many steps as make up the thumb's
+  // length), Home and End go to Min and Max through a press on the track's end zones.
+  void KeyDown(Key key, int16_t shift) override;
+  // A click's step per notch, away from the user toward Min.
+  bool WheelTurned(int32_t notches) override;
+  // Centres the thumb where target lies on the track, as a press there would, so that the
+  // value becomes target itself (held within the bounds), raising Change if it changed; the
+  // Value writer lands on the value its scale maps to instead. The next arrow step starts
+  // from the thumb's centre, as after a drag. For owners that scroll by whole values.
+  void ScrollTo(int32_t target);
+
   // Raised with the bar's own value; a handler that assigns to it changes the value.
   Event<int32_t&> Change;
 

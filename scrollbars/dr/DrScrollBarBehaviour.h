@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -151,15 +154,62 @@ class DrScrollBarBehaviour {
   // After a drag the step starts from the thumb's centre; otherwise from where the last step
   // left its position. The decrement box wins if both are held.
   static void StepThumb(Bar& bar) {
-    if (bar.m_thumbMoved != kFalse) {
-      bar.m_stepPos = Track::ThumbCentre(Traits::Along(bar.ImgCurseur), ThumbLength(bar));
-      bar.m_thumbMoved = kFalse;
-    }
+    TakeCentreOfMovedThumb(bar);
     if (bar.m_decPressed != kFalse) {
       Step(bar, Track::Step::kDecrement);
     } else if (bar.m_incPressed != kFalse) {
       Step(bar, Track::Step::kIncrement);
     }
+  }
+
+  // The keys of the focused bar, each what a pointer action does (with Ctrl or Alt held,
+  // none does anything): Up or Left and Down or Right step as a click on an arrow box does,
+  // Page Up and Page Down take a page of such steps, Home and End press the track where its
+  // end zones begin, which gives Min or Max exactly.
+  static void KeyDown(Bar& bar, Key key, int16_t shift) {
+    if ((shift & (shift_state::kCtrl | shift_state::kAlt)) != 0) return;
+    switch (key) {
+      case Key::kUp:
+      case Key::kLeft:
+        Steps(bar, Track::Step::kDecrement, 1);
+        break;
+      case Key::kDown:
+      case Key::kRight:
+        Steps(bar, Track::Step::kIncrement, 1);
+        break;
+      case Key::kPageUp:
+        Steps(bar, Track::Step::kDecrement, StepsPerPage(bar));
+        break;
+      case Key::kPageDown:
+        Steps(bar, Track::Step::kIncrement, StepsPerPage(bar));
+        break;
+      case Key::kHome:
+        PressTrackAt(bar, button::kLeft, Track::StartBoundary(ThumbLength(bar)));
+        break;
+      case Key::kEnd:
+        PressTrackAt(bar, button::kLeft, Track::FarBoundary(TrackLength(bar), ThumbLength(bar)));
+        break;
+      default:
+        break;
+    }
+  }
+
+  // A click's step per notch, away from the user toward Min.
+  static bool WheelTurned(Bar& bar, int32_t notches) {
+    Steps(bar, notches > 0 ? Track::Step::kDecrement : Track::Step::kIncrement,
+          std::abs(int64_t{notches}));
+    return true;
+  }
+
+  // For an owner that scrolls by whole values: the thumb is centred where target lies, as a
+  // press there centres it, and the value becomes target (held within the bounds). The thumb
+  // is then where the owner moved it, as a drag would have: the next arrow step starts
+  // from its centre, not from where the last step left off.
+  static void ScrollTo(Bar& bar, int32_t target) {
+    PressTrackAt(
+        bar, kCentreButton,
+        Track::PositionOfValue(target, bar.m_min, bar.m_max, TrackLength(bar), ThumbLength(bar)));
+    bar.m_thumbMoved = kTrue;
   }
 
  private:
@@ -273,6 +323,31 @@ class DrScrollBarBehaviour {
     float x = Traits::X(p, 0.0f);
     float y = Traits::Y(p, 0.0f);
     bar.LblSlider_MouseDown(pressed, shift, x, y);
+  }
+
+  static void TakeCentreOfMovedThumb(Bar& bar) {
+    if (bar.m_thumbMoved == kFalse) return;
+    bar.m_stepPos = Track::ThumbCentre(Traits::Along(bar.ImgCurseur), ThumbLength(bar));
+    bar.m_thumbMoved = kFalse;
+  }
+
+  // A page is as many steps as make up the thumb's length, at least one.
+  static int64_t StepsPerPage(const Bar& bar) {
+    const double large = std::fabs(static_cast<double>(bar.m_large));
+    return std::max<int64_t>(1, ToInt32(double{ThumbLength(bar)} / large));
+  }
+
+  // count clicks' steps. Once a step leaves the position unchanged (at an end, or with a
+  // step of 0), every further one would press the same place again to no effect, so they
+  // are left out: a page of a step of 0 is one step, not billions.
+  static void Steps(Bar& bar, Track::Step step, int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+      TakeCentreOfMovedThumb(bar);
+      const float before = bar.m_stepPos;
+      Step(bar, step);
+      // The same float, NaN included.
+      if (std::bit_cast<uint32_t>(bar.m_stepPos) == std::bit_cast<uint32_t>(before)) return;
+    }
   }
 
   static void Step(Bar& bar, Track::Step step) {

@@ -60,6 +60,12 @@ float ControlHScrollBar::Min() const { return static_cast<float>(m_min); }
 
 void ControlHScrollBar::Large(int16_t vNewValue) { m_large = vNewValue; }
 
+void ControlHScrollBar::KeyDown(Key key, int16_t shift) { Behaviour::KeyDown(*this, key, shift); }
+
+bool ControlHScrollBar::WheelTurned(int32_t notches) {
+  return Behaviour::WheelTurned(*this, notches);
+}
+
 void ControlHScrollBar::Initialize() { APi::GetClipCursor(m_savedClip); }
 
 // An unloaded bar in the middle of a drag gives the cursor back: nothing else could.

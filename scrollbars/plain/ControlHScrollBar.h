@@ -47,6 +47,14 @@ class ControlHScrollBar : public CompositeControl {
   // Twips along the track that one step of an arrow box moves.
   void Large(int16_t vNewValue);
 
+  // The keys of the focused bar: Up or Left and Down or Right take one arrow step (also
+  // while the timer the arrow boxes need does not run), Page Up and Page Down press the
+  // track a thumb's length before or after the thumb's centre, Home and End go to Min and
+  // Max through a press on the track's end zones.
+  void KeyDown(Key key, int16_t shift) override;
+  // An arrow step per notch, away from the user toward Min, with or without the timer.
+  bool WheelTurned(int32_t notches) override;
+
   // Raised with the bar's own value; a handler that assigns to it changes the value.
   Event<int16_t&> Change;
 

@@ -76,6 +76,12 @@ float ControlVScrollBar::Min() const { return static_cast<float>(m_min); }
 
 void ControlVScrollBar::Large(int16_t vNewValue) { m_large = vNewValue; }
 
+void ControlVScrollBar::KeyDown(Key key, int16_t shift) { Behaviour::KeyDown(*this, key, shift); }
+
+bool ControlVScrollBar::WheelTurned(int32_t notches) {
+  return Behaviour::WheelTurned(*this, notches);
+}
+
 void ControlVScrollBar::Initialize() { APi::GetClipCursor(m_savedClip); }
 
 // An unloaded bar in the middle of a drag gives the cursor back: nothing else could.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -128,6 +129,48 @@ class PlainScrollBarBehaviour {
     }
   }
 
+  // The keys of the focused bar, each what a pointer action does (with Ctrl or Alt held,
+  // none does anything): Up or Left and Down or Right take one arrow step, whether or not
+  // the bar's timer runs; Page Up and Page Down press the track a thumb's length before or
+  // after the thumb's centre, which moves the thumb by its length; Home and End press the
+  // track where its end zones begin, which gives Min or Max exactly and leaves the stepping
+  // position on the thumb's centre there.
+  static void KeyDown(Bar& bar, Key key, int16_t shift) {
+    if ((shift & (shift_state::kCtrl | shift_state::kAlt)) != 0) return;
+    switch (key) {
+      case Key::kUp:
+      case Key::kLeft:
+        StepToward(bar, Track::Step::kDecrement);
+        break;
+      case Key::kDown:
+      case Key::kRight:
+        StepToward(bar, Track::Step::kIncrement);
+        break;
+      case Key::kPageUp:
+        PressTrackAt(bar, ThumbCentre(bar) - ThumbLength(bar));
+        break;
+      case Key::kPageDown:
+        PressTrackAt(bar, ThumbCentre(bar) + ThumbLength(bar));
+        break;
+      case Key::kHome:
+        PressTrackAt(bar, Track::StartBoundary(ThumbLength(bar)));
+        break;
+      case Key::kEnd:
+        PressTrackAt(bar, Track::FarBoundary(TrackLength(bar), ThumbLength(bar)));
+        break;
+      default:
+        break;
+    }
+  }
+
+  // An arrow step per notch, away from the user toward Min, each raising Change as a step
+  // does.
+  static bool WheelTurned(Bar& bar, int32_t notches) {
+    const Track::Step step = notches > 0 ? Track::Step::kDecrement : Track::Step::kIncrement;
+    for (int64_t i = std::abs(int64_t{notches}); i > 0; --i) StepToward(bar, step);
+    return true;
+  }
+
  private:
   static constexpr Colour kTrackColour = RGB(192, 192, 255);
   // Arrow boxes are this long along the bar, with a gap of kTrackGap before the track.
@@ -143,6 +186,10 @@ class PlainScrollBarBehaviour {
   // resized the bar since the last reading.
   static float TrackLength(const Bar& bar) { return Traits::Length(bar.PictImg); }
   static float ThumbLength(const Bar& bar) { return Traits::Length(bar.ImgCurseur); }
+
+  static float ThumbCentre(const Bar& bar) {
+    return Track::ThumbCentre(Traits::Along(bar.ImgCurseur), ThumbLength(bar));
+  }
 
   static void PlaceArrowBoxes(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
     const float breadth = Traits::Breadth(bar);

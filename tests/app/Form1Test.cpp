@@ -18,10 +18,8 @@ struct Geometry {
 };
 
 constexpr Geometry kChildren[] = {
-    {"ControlCombo1", 4740, 960, 2340, 285},
-    {"Text3", 4740, 480, 2340, 285},
-    {"ControlTextBox1", 300, 240, 3720, 3405},
-    {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
+    {"ControlCombo1", 4740, 960, 2340, 285},        {"Text3", 4740, 480, 2340, 285},
+    {"ControlTextBox1", 300, 240, 3720, 3405},      {"ControlVScrollBarDR1", 8040, 120, 435, 4455},
     {"ControlHScrollBarDR1", 600, 4140, 6975, 435},
 };
 
@@ -263,6 +261,35 @@ TEST_F(Form1Test, TheSameItemPickedTwiceIsWrittenTwiceAndTypingInText3LeavesTheC
   OpenCombo();
   PickComboRow(1);
   EXPECT_EQ(form->Text3.Text(), "1");
+}
+
+// The demonstration's keyboard pick: from Text3, Tab goes round to the combo, Alt+Down opens
+// it, Down highlights Essai1, Enter picks it and its number lands in Text3, as a click does.
+TEST_F(Form1Test, TabAltDownDownEnterWritesThePickedNumberIntoText3) {
+  ClickAt(form->Text3, 500, 140);
+  env.Keys("tab tab tab tab tab alt+down down enter");
+  EXPECT_EQ(form->Text3.Text(), "2");
+  EXPECT_EQ(ComboField().Text(), " Essai1");
+  EXPECT_FALSE(form->ControlCombo1.Find("PictList")->Visible());
+}
+
+// The wheel over the vertical bar steps it as its arrow boxes do; over the scrolled text it
+// scrolls the text by lines, and the text box's bar follows.
+TEST_F(Form1Test, TheWheelStepsTheBarsAndScrollsTheText) {
+  const Widget& bar = form->ControlVScrollBarDR1;
+  env.MoveToTwips(*form, bar.Left() + 200, bar.Top() + 2000);
+  env.Wheel(-2);
+  EXPECT_EQ(form->ControlVScrollBarDR1.Value(), 14);  // as two clicks: 172.67 * 258 / 3075
+  EXPECT_EQ(verticalChanges, (std::vector<int32_t>{14}));
+  float x = 0;
+  float y = 0;
+  Text1().ClientOriginInWindow(x, y);
+  env.MoveToTwips(*form, x + 1000, y + 1000);
+  env.Wheel(-1);
+  EXPECT_EQ(Text1().FirstVisibleLine(), 3);
+  const auto& textBar = *form->ControlTextBox1.FindAs<ControlVScrollBarDR>("ControlVScrollBarDR1");
+  EXPECT_EQ(textBar.Value(), Text1().SelStart());
+  EXPECT_GT(textBar.Value(), 0);
 }
 
 }  // namespace

@@ -251,5 +251,38 @@ TEST_F(CTLTest, ContentTallerThanSixteenBitsScrollsAsFarAsTheLargestValue) {
   ExpectGeometry(content, {0, -32767, 6305, 40000});
 }
 
+// The wheel over the content is the bar's: a notch toward the user is a click on its
+// increment box, and the content follows the bar's Change. With the bar hidden it passes.
+TEST(CTLWheelTest, TheWheelOverTheContentStepsTheBarAsItsArrowBoxes) {
+  const auto afterSteps = [](bool byWheel, float contentHeight) {
+    ContainerHarness h;
+    PictureBox& content = h.Contain("Content", contentHeight);
+    h.SizeContainer();
+    for (int i = 0; i < 3; ++i) {
+      if (byWheel) {
+        float x = 0;
+        float y = 0;
+        content.ClientOriginInWindow(x, y);
+        h.env.MoveToTwips(h.window, x + 1000, y + 1000);
+        h.env.Wheel(-1);
+      } else {
+        auto& box = *h.Bar().FindAs<PictureBox>("PictBas");
+        float x = 0;
+        float y = 0;
+        box.ClientOriginInWindow(x, y);
+        h.env.MoveToTwips(h.window, x + box.Width() / 2, y + box.Height() / 2);
+        h.env.Press();
+        h.env.Release();
+      }
+    }
+    return std::to_string(h.Bar().Value()) + " " + std::to_string(content.Top());
+  };
+  const std::string byClicks = afterSteps(false, kPlacedAt.height);
+  EXPECT_EQ(afterSteps(true, kPlacedAt.height), byClicks);
+  EXPECT_NE(byClicks, "0 0.000000") << "the steps scrolled the content";
+  // Content that fits shows no bar, and the wheel scrolls nothing.
+  EXPECT_EQ(afterSteps(true, 5000.0f), "0 0.000000");
+}
+
 }  // namespace
 }  // namespace twipkit

@@ -203,5 +203,48 @@ TEST_F(ControlTextBoxTest, HoldingAnArrowBoxMovesTheCaretAndScrollsTheText) {
   }
 }
 
+// The wheel over the text scrolls it three lines a notch through the bar: the bar takes the
+// value of the caret that brings the view there (the start of the new bottom line going
+// down, of the new top line going up), its thumb where a press for that value puts it, and
+// the caret follows the bar as it always does.
+TEST_F(ControlTextBoxTest, TheWheelOverTheTextScrollsItByLinesThroughTheBar) {
+  const int32_t lastPage = Text1().LineCount() - kVisibleLines;
+  ASSERT_GT(lastPage, 9);
+  AimAt(Text1(), 900, 900);
+  const auto expectInStep = [&](int32_t first, int32_t caretLine) {
+    SCOPED_TRACE(::testing::Message() << "first line " << first);
+    EXPECT_EQ(Text1().FirstVisibleLine(), first);
+    EXPECT_EQ(Text1().SelStart(), Text1().LineStart(caretLine));
+    EXPECT_EQ(Bar().Value(), Text1().SelStart());
+    EXPECT_NEAR(Thumb().Top(), Bar().Value() * kTravel / 692.0f, 1e-3f);
+  };
+  for (int32_t notch = 1; notch <= 3; ++notch) {
+    env.Wheel(-1);
+    expectInStep(3 * notch, 3 * notch + kVisibleLines - 1);
+  }
+  EXPECT_EQ(reports.size(), 3u) << "one Change a notch";
+  env.Wheel(1);
+  expectInStep(6, 6);
+  env.Wheel(-1000);
+  expectInStep(lastPage, lastPage + kVisibleLines - 1);
+  const size_t atEnd = reports.size();
+  env.Wheel(-1);
+  EXPECT_EQ(reports.size(), atEnd) << "at the end nothing moves";
+  env.Wheel(1000);
+  expectInStep(0, 0);
+  EXPECT_EQ(Bar().Value(), 0);
+}
+
+// Over the bar the wheel is the bar's: a notch is a click on an arrow box, 40 twips of
+// track, and the caret follows.
+TEST_F(ControlTextBoxTest, TheWheelOverTheBarStepsItAsItsArrowBoxes) {
+  AimAt(*Bar().Find("PictImg"), 140, 1000);
+  env.Wheel(-3);  // the first step lands in the start zone, the next two move the thumb
+  EXPECT_EQ(Thumb().Top(), 80.0f);
+  EXPECT_EQ(Bar().Value(), 38);  // 80 * 692 / 1440 = 38.4
+  EXPECT_EQ(Text1().SelStart(), 38);
+  EXPECT_EQ(Text1().FirstVisibleLine(), 0);
+}
+
 }  // namespace
 }  // namespace twipkit

@@ -27,17 +27,6 @@ shot() {  # name
   import -window "$window" "$e2e_work/$1.png"
 }
 
-# Takes screenshot name until the condition (run after each shot) holds, for up to 10 s.
-shot_until() {  # name condition...
-  local name=$1 tries
-  shift
-  for tries in $(seq 100); do
-    shot "$name"
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The window as the headless host draws it after the same clicks (window pixels).
 snapshot() {  # name clicks...
@@ -86,7 +75,7 @@ done
 shot closed
 [ "$(red_pixels closed)" -eq 0 ] || fail "the drop arrow is red before the pointer came near"
 xdotool mousemove --window "$window" "${button[@]}"
-shot_until hover hovered || fail "over the closed button the drop arrow did not turn red"
+e2e_shot_until hover hovered || fail "over the closed button the drop arrow did not turn red"
 
 # The slide: 60 steps of 40 twips, each presented; a column through the panel is watched
 # while the button is clicked.
@@ -100,34 +89,34 @@ looks=$(cut -d' ' -f2 "$e2e_work/slide.txt" | sort -u | wc -l)
 [ "$looks" -ge 5 ] ||
   fail "the panel's column took $looks looks while it slid open, expected the closed one, the open one and at least 3 on the way: $(tr '\n' ' ' <"$e2e_work/slide.txt")"
 opened() { same_in open now "$open_area"; }
-shot_until now opened || fail "the opened combo does not look as the snapshot of one click"
+e2e_shot_until now opened || fail "the opened combo does not look as the snapshot of one click"
 
 click "${row1[@]}"
 text3_is() { same_in "$1" now "$text3_area"; }
-shot_until now text3_is picked1 || fail "picking Essai0 did not write 1 into Text3"
+e2e_shot_until now text3_is picked1 || fail "picking Essai0 did not write 1 into Text3"
 
 click "${button[@]}"
-shot_until now opened || fail "the combo did not open again"
+e2e_shot_until now opened || fail "the combo did not open again"
 click "${bar_step[@]}"
 click "${row1[@]}"
-shot_until now text3_is picked2 ||
+e2e_shot_until now text3_is picked2 ||
   fail "picking the first row after one step of the list's bar did not write 2 into Text3"
 
 click "${button[@]}"
 opened_scrolled() { same_in open-scrolled now "$open_area"; }
-shot_until now opened_scrolled || fail "the scrolled list did not open as its snapshot shows it"
+e2e_shot_until now opened_scrolled || fail "the scrolled list did not open as its snapshot shows it"
 click "${row10[@]}"
-shot_until now text3_is picked11 || fail "picking Essai10 did not write 11 into Text3"
+e2e_shot_until now text3_is picked11 || fail "picking Essai10 did not write 11 into Text3"
 
 # Leaving the open panel, and the window with it: the panel closes one second after the first
 # tick that found the pointer outside, which comes within a tick of the move.
 click "${button[@]}"
 reopened() { same_in reopened now "$open_area"; }
-shot_until now reopened || fail "the combo did not open for the leaving test, its bar on Essai10"
+e2e_shot_until now reopened || fail "the combo did not open for the leaving test, its bar on Essai10"
 left=$(date +%s%N)
 xdotool mousemove --window "$window" -- -40 -40
 closed_again() { same_in closed now "$below_strip"; }
-shot_until now closed_again || fail "the panel did not close after the pointer left"
+e2e_shot_until now closed_again || fail "the panel did not close after the pointer left"
 elapsed_ms=$((($(date +%s%N) - left) / 1000000))
 [ "$elapsed_ms" -ge 900 ] || fail "the panel closed $elapsed_ms ms after the pointer left, before a second"
 [ "$elapsed_ms" -le 3000 ] || fail "the panel closed only $elapsed_ms ms after the pointer left"

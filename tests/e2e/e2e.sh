@@ -198,3 +198,17 @@ e2e_report_line() {
   done
   fail "$name printed no line $index ('$word')"
 }
+
+# Takes screenshot name with the script's own shot function until the condition (a command
+# run after each shot) holds, for up to 10 s: the window repaints on its own timers, so no
+# fixed wait is long enough on a busy machine or needlessly long on an idle one.
+e2e_shot_until() {  # name condition...
+  local name=$1 tries
+  shift
+  for tries in $(seq 100); do
+    shot "$name"
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}

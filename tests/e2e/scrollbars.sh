@@ -26,19 +26,6 @@ shot() {  # name
   import -window root "$e2e_work/$1.png"
 }
 
-# Takes screenshot name until the condition (a command run after each shot) holds, for up
-# to 10 s: the window repaints on its own timers, so no fixed wait is long enough on a busy
-# machine or needlessly long on an idle one.
-shot_until() {  # name condition...
-  local name=$1 tries
-  shift
-  for tries in $(seq 100); do
-    shot "$name"
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Pixels of pure arrow green in the increment box's face.
 green_pixels() {
@@ -71,10 +58,10 @@ shot before
 [ "$(green_pixels before)" -eq 0 ] || fail "the increment box's arrow is green before any press"
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + inc_box_y + 14)) mousedown 1
 # First step at once, the next after 100 ms, then one a timer tick until the end.
-shot_until held held_at_the_end ||
+e2e_shot_until held held_at_the_end ||
   fail "held, the increment box's arrow is not green or the thumb did not reach the end"
 xdotool mouseup 1
-shot_until released released_as_before || fail "released, the increment box's arrow is not black again"
+e2e_shot_until released released_as_before || fail "released, the increment box's arrow is not black again"
 
 # A press in the middle of the horizontal track, at mid height, centres the thumb there.
 shot before-track
@@ -84,13 +71,13 @@ thumb_came_to_the_press() {
   [ "$(changed_in before-track pressed-track 32 29 $((middle - 16)) "$hbar_y")" -ge 100 ] &&
     [ "$(changed_in before-track pressed-track 32 29 "$htrack_x" "$hbar_y")" -ge 100 ]
 }
-shot_until pressed-track thumb_came_to_the_press ||
+e2e_shot_until pressed-track thumb_came_to_the_press ||
   fail "the horizontal thumb did not leave the start of its track for the press"
 
 # Drag the vertical thumb: first bring it back to the top with the decrement box, then
 # press beside it, which centres it under the pointer, and drag by relative moves.
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + 8 + 14)) mousedown 1
-shot_until at-top thumb_back_at_top || fail "the decrement box did not bring the thumb back to the top"
+e2e_shot_until at-top thumb_back_at_top || fail "the decrement box did not bring the thumb back to the top"
 xdotool mouseup 1
 track_top=$((wy + vtrack_y))
 track_bottom=$((track_top + vtrack_h))

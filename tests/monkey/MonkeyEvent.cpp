@@ -10,7 +10,7 @@ namespace twipkit {
 namespace {
 
 constexpr std::array<int16_t, 3> kButtons = {button::kLeft, button::kRight, button::kMiddle};
-constexpr int32_t kLastKey = static_cast<int32_t>(Key::kV);
+constexpr int32_t kLastKey = static_cast<int32_t>(Key::kF4);
 
 int32_t Between(std::mt19937_64& random, int32_t low, int32_t high) {
   return std::uniform_int_distribution<int32_t>(low, high)(random);
@@ -58,7 +58,8 @@ MonkeyEvent MonkeyEvent::Draw(std::mt19937_64& random) {
   if (roll < 58) return {Kind::kPress, kButtons[Between(random, 0, 2)], 0};
   if (roll < 71) return {Kind::kRelease, kButtons[Between(random, 0, 2)], 0};
   if (roll < 86) return {Kind::kAdvance, Milliseconds(random), 0};
-  if (roll < 93) return {Kind::kKey, Between(random, 1, kLastKey), Between(random, 0, 7)};
+  if (roll < 92) return {Kind::kKey, Between(random, 1, kLastKey), Between(random, 0, 7)};
+  if (roll < 95) return {Kind::kWheel, Between(random, -12, 12), 0};
   if (roll < 99) return {Kind::kType, Between(random, 0, 255), 0};
   return {Kind::kResize, Between(random, 0, 12000), Between(random, 0, 8000)};
 }
@@ -85,6 +86,9 @@ void MonkeyEvent::Apply(HeadlessHost& env, Window& window) const {
       break;
     case Kind::kKey:
       env.Key(static_cast<Key>(a), static_cast<int16_t>(b));
+      break;
+    case Kind::kWheel:
+      env.Wheel(static_cast<float>(a) / 4.0f);
       break;
     case Kind::kType:
       env.Type(std::string(1, static_cast<char>(a)));
@@ -115,6 +119,8 @@ std::string MonkeyEvent::Describe() const {
       return "advance " + std::to_string(a) + " ms";
     case Kind::kKey:
       return "key " + pair;
+    case Kind::kWheel:
+      return "wheel " + std::to_string(a) + " quarter notches";
     case Kind::kType:
       return "type byte " + std::to_string(a);
     case Kind::kResize:

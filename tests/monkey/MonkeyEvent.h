@@ -21,6 +21,7 @@ struct MonkeyEvent {
     kRelease,   // a: button
     kAdvance,   // a: milliseconds
     kKey,       // a: Key, b: shift state
+    kWheel,     // a: quarter notches away from the user
     kType,      // a: byte
     kResize,    // a, b: the window's new client size in twips
   };

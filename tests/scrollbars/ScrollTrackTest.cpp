@@ -329,5 +329,40 @@ TEST(ScrollTrackTest, ValueWritesPressByTheScaleOfTheLastResize) {
   EXPECT_EQ(ScrollTrack::ValuePosition(-32768, 0.0f, kL), 240.0f);
 }
 
+TEST(ScrollTrackTest, APressCentredOnTheValuesPositionMapsBackToTheValue) {
+  struct Case {
+    int64_t value;
+    int16_t min;
+    int64_t max;
+    float position;
+  };
+  const Case cases[] = {
+      {0, 0, 258, 0.0f},            // at Min: the start of the track, in the start end zone
+      {-7, 0, 258, 0.0f},           // below it too
+      {258, 0, 258, kT},            // at Max: the far end
+      {1000, 0, 258, kT},           // beyond it too
+      {129, 0, 258, 1777.5f},       // the middle: 1537.5 + 240
+      {62, 0, 258, 978.953488f},    // 62 * 3075 / 258 + 240
+      {150, 100, 1000, 410.8333f},  // 50 * 3075 / 900 + 240
+      {8, 10, 5, 0.0f},             // bounds the wrong way round: up to Min gives Min's end
+      {12, 10, 5, kT},              // and anything above it Max's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const float p = ScrollTrack::PositionOfValue(c.value, c.min, c.max, kT, kL);
+    EXPECT_NEAR(p, c.position, 1e-3f);
+  }
+  // Every value of the demonstration bar's range comes back from a centred press there.
+  for (int32_t v = 0; v <= 258; ++v) {
+    const float p = ScrollTrack::PositionOfValue(v, 0, 258, kT, kL);
+    const ScrollTrack::Press press = ScrollTrack::PressAt(p, 0.0f, false, kT, kL);
+    const int32_t mapped = press.zone == Zone::kStart ? 0
+                           : press.zone == Zone::kFar
+                               ? 258
+                               : ScrollTrack::MapOffset<int32_t>(press.thumbOffset, kT, kL, 0, 258);
+    EXPECT_EQ(mapped, v);
+  }
+}
+
 }  // namespace
 }  // namespace twipkit

@@ -138,5 +138,24 @@ TEST_F(SnapshotToolTest, TheReferenceComparisonCatchesASmallChange) {
   fs::current_path(previous);
 }
 
+// Two notches of the wheel over the vertical bar are its two clicks; a key shows the focus
+// cue, so the keyboard's picture differs from the loaded one even where no value moved.
+TEST_F(SnapshotToolTest, ReplaysWheelTurnsAndKeysBeforeTheSnapshot) {
+  ASSERT_EQ(Snapshot(PathOf("wheel.png") + " wheel:550,150,-2").status, 0);
+  ASSERT_EQ(Snapshot(PathOf("clicks.png") +
+                     " press:550,290 release:550,290 press:550,290 release:550,290")
+                .status,
+            0);
+  EXPECT_EQ(LoadPng(PathOf("wheel.png")).Pixels(), LoadPng(PathOf("clicks.png")).Pixels());
+  const ToolRun keys = Snapshot(PathOf("keys.png") + " key:tab key:tab key:tab");
+  ASSERT_EQ(keys.status, 0) << keys.output;
+  ASSERT_EQ(Snapshot(PathOf("loaded.png")).status, 0);
+  EXPECT_NE(LoadPng(PathOf("keys.png")).Pixels(), LoadPng(PathOf("loaded.png")).Pixels());
+  const ToolRun help = Snapshot("--help");
+  for (const char* word : {"wheel:X,Y,N", "key:NAME"}) {
+    EXPECT_NE(help.output.find(word), std::string::npos) << word;
+  }
+}
+
 }  // namespace
 }  // namespace twipkit

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace twipkit {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Keeps a replay short whatever the command line says.
 constexpr int64_t kLongestWaitMs = 60'000;
 constexpr double kFarthestPixel = 100'000;
+constexpr double kMostNotches = 1'000;
 
 double ParseNumber(const std::string& text, const std::string& word) {
   double value = 0;
@@ -51,15 +53,26 @@ SnapshotScript SnapshotScript::Parse(const std::vector<std::string>& words) {
 
 SnapshotScript::Action SnapshotScript::ParseWord(const std::string& word) {
   static const std::map<std::string, Kind> kinds = {
-      {"press", Kind::kPress}, {"move", Kind::kMove}, {"release", Kind::kRelease},
-      {"wait", Kind::kWait}};
+      {"press", Kind::kPress}, {"move", Kind::kMove},   {"release", Kind::kRelease},
+      {"wait", Kind::kWait},   {"wheel", Kind::kWheel}, {"key", Kind::kKey}};
   const size_t colon = word.find(':');
   const auto kind = kinds.find(word.substr(0, colon));
   if (colon == std::string::npos || kind == kinds.end()) {
     throw ScriptError("unknown action '" + word + "'");
   }
   Action action{kind->second};
+  // A key's name may hold a comma: the comma key types one.
+  if (action.kind == Kind::kKey) {
+    const std::optional<KeyStroke> stroke = KeyStroke::Parse(word.substr(colon + 1));
+    if (!stroke) throw ScriptError("unknown key in '" + word + "'");
+    action.key = *stroke;
+    return action;
+  }
   const auto arguments = SplitCommas(word.substr(colon + 1));
+  if (action.kind == Kind::kWheel) {
+    ParseWheel(action, arguments, word);
+    return action;
+  }
   if (action.kind == Kind::kWait) {
     const double ms = arguments.size() == 1 ? ParseNumber(arguments[0], word) : -1;
     if (ms < 0 || ms > kLongestWaitMs || ms != std::floor(ms)) {
@@ -78,15 +91,34 @@ SnapshotScript::Action SnapshotScript::ParseWord(const std::string& word) {
   return action;
 }
 
+void SnapshotScript::ParseWheel(Action& action, const std::vector<std::string>& arguments,
+                                const std::string& word) {
+  if (arguments.size() != 3) throw ScriptError("'" + word + "' needs X,Y,NOTCHES");
+  action.x = ParseNumber(arguments[0], word);
+  action.y = ParseNumber(arguments[1], word);
+  const double notches = ParseNumber(arguments[2], word);
+  if (std::fabs(notches) > kMostNotches) {
+    throw ScriptError("wheel turns at most 1000 notches: '" + word + "'");
+  }
+  action.notches = static_cast<float>(notches);
+}
+
 void SnapshotScript::Replay(HeadlessHost& env, const Window& window) const {
   for (const auto& action : actions_) {
-    if (action.kind == Kind::kWait) {
-      env.Advance(action.milliseconds);
-      continue;
+    switch (action.kind) {
+      case Kind::kWait:
+        env.Advance(action.milliseconds);
+        continue;
+      case Kind::kKey:
+        env.Key(action.key);
+        continue;
+      default:
+        break;
     }
     env.MoveToWindow(window, action.x, action.y);
     if (action.kind == Kind::kPress) env.Press(action.button);
     if (action.kind == Kind::kRelease) env.Release(action.button);
+    if (action.kind == Kind::kWheel) env.Wheel(action.notches);
   }
 }
 

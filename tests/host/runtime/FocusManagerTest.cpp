@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/headless/HeadlessHost.h"
 #include "host/runtime/FocusManager.h"
@@ -107,6 +108,97 @@ TEST(FocusManagerTest, APressGivesTheFocusAndAnUnloadedWidgetLosesIt) {
   window.Remove(*window.Find("D"));
   EXPECT_EQ(env.Host().Focus().Focused(), nullptr);
   env.Type("x");  // nowhere to go: harmless
+}
+
+// A control holding a text box that logs the focus coming and going inside it and takes
+// the keys and text it is told to take from the box.
+class Field : public CompositeControl {
+ public:
+  Field(std::string name, std::vector<std::string>& log)
+      : CompositeControl(std::move(name)), box(Add<TextBox>("Box")), log_(log) {
+    box.Move(0, 0, 1500, 285);
+  }
+  bool PreviewKeyDown(Key key, int16_t shift) override {
+    log_.push_back(Name() + " key " + std::to_string(static_cast<int>(key)) + "/" +
+                   std::to_string(shift));
+    return key == takenKey;
+  }
+  bool PreviewTextInput(std::string_view text) override {
+    log_.push_back(Name() + " text " + std::string(text));
+    return text == takenText;
+  }
+  void FocusWithinChanged(bool within) override {
+    log_.push_back(Name() + (within ? " focus in" : " focus out"));
+  }
+  TextBox& box;
+  Key takenKey = Key::kOther;
+  std::string takenText;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// An outer field holding an inner one, then a field of its own.
+class Fields : public Window {
+ public:
+  Fields()
+      : Window("Fields"),
+        outer(Add<Field>("Outer", log)),
+        inner(outer.Add<Field>("Inner", log)),
+        other(Add<Field>("Other", log)) {
+    Move(0, 0, 6000, 3000);
+    outer.Move(0, 0, 3000, 1500);
+    inner.Move(0, 600, 3000, 600);
+    other.Move(3000, 0, 3000, 1500);
+  }
+  std::vector<std::string> log;
+  Field& outer;
+  Field& inner;
+  Field& other;
+};
+
+TEST(FocusManagerTest, ContainersAreOfferedKeysAndTextOutermostFirstAndMayTakeThem) {
+  HeadlessHost env;
+  Fields& window = env.Open<Fields>();
+  FocusManager& focus = env.Host().Focus();
+  focus.SetFocus(&window.inner.box);
+  window.log.clear();
+  const std::string down = std::to_string(static_cast<int>(Key::kDown));
+  env.Key(Key::kDown, shift_state::kAlt);
+  EXPECT_EQ(window.log,
+            (std::vector<std::string>{"Outer key " + down + "/4", "Inner key " + down + "/4"}));
+  window.inner.takenText = "x";
+  window.log.clear();
+  env.Type("x");
+  env.Type("y");
+  EXPECT_EQ(window.log, (std::vector<std::string>{"Outer text x", "Inner text x", "Outer text y",
+                                                  "Inner text y"}));
+  EXPECT_EQ(window.inner.box.Text(), "y") << "the taken text never reached the box";
+  window.outer.takenKey = Key::kBackspace;
+  window.log.clear();
+  env.Key(Key::kBackspace);
+  EXPECT_EQ(window.log.size(), 1u) << "the outer field took it before the inner one heard";
+  EXPECT_EQ(window.inner.box.Text(), "y");
+  window.outer.takenKey = Key::kOther;
+  env.Key(Key::kBackspace);
+  EXPECT_EQ(window.inner.box.Text(), "");
+}
+
+TEST(FocusManagerTest, ContainersHearTheFocusComeAndGoFromOutsideThem) {
+  HeadlessHost env;
+  Fields& window = env.Open<Fields>();
+  FocusManager& focus = env.Host().Focus();
+  ASSERT_EQ(focus.Focused(), &window.outer.box);
+  window.log.clear();
+  focus.SetFocus(&window.inner.box);  // still inside the outer field: only the inner hears
+  EXPECT_EQ(window.log, (std::vector<std::string>{"Inner focus in"}));
+  window.log.clear();
+  focus.SetFocus(&window.other.box);
+  EXPECT_EQ(window.log,
+            (std::vector<std::string>{"Inner focus out", "Outer focus out", "Other focus in"}));
+  window.log.clear();
+  focus.SetFocus(nullptr);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"Other focus out"}));
 }
 
 }  // namespace

@@ -52,5 +52,33 @@ TEST(SdlInputTest, ModifiersAndButtonsBecomeTheHostsCodes) {
   EXPECT_EQ(ButtonsFromSdlMask(SDL_BUTTON_MMASK | SDL_BUTTON_X2MASK), button::kMiddle);
 }
 
+TEST(SdlInputTest, PageKeysEscapeAndF4BecomeHostKeysWithAnyModifier) {
+  const int16_t alt = shift_state::kAlt;
+  struct Case {
+    SDL_Keycode code;
+    int16_t shift;
+    Key key;
+  } cases[] = {
+      {SDLK_PAGEUP, 0, Key::kPageUp},     {SDLK_PAGEDOWN, kShift, Key::kPageDown},
+      {SDLK_ESCAPE, 0, Key::kEscape},     {SDLK_F4, 0, Key::kF4},
+      {SDLK_DOWN, alt, Key::kDown},       {SDLK_F5, 0, Key::kOther},
+      {SDLK_ESCAPE, kCtrl, Key::kEscape},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeyFromSdl(c.code, c.shift), c.key) << c.code;
+}
+
+TEST(SdlInputTest, WheelNotchesKeepTheirFractionsAndPointAwayFromTheUser) {
+  SDL_MouseWheelEvent wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.y = 1;
+  wheel.preciseY = 0.25f;
+  wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  EXPECT_EQ(WheelNotchesFromSdl(wheel), 0.25f);
+  // With natural scrolling the desktop reports the other way round and says so.
+  wheel.preciseY = -2.0f;
+  wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  EXPECT_EQ(WheelNotchesFromSdl(wheel), 2.0f);
+}
+
 }  // namespace
 }  // namespace twipkit

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/pixels/Font.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {
@@ -586,6 +587,42 @@ TEST_F(TextBoxTest, AZeroSizeMultiLineBoxStillScrollsToEveryCaret) {
   EXPECT_EQ(page_.FirstVisibleLine(), 3);
   page_.SelStart(2);
   EXPECT_EQ(page_.FirstVisibleLine(), 1);
+}
+
+// The wheel scrolls a multi-line box's view three lines a notch and leaves the caret be,
+// until the caret moves and brings its line back into view.
+TEST_F(TextBoxTest, TheWheelScrollsAMultiLineViewByLinesAndLeavesTheCaret) {
+  page_.Text(NumberedEntries());
+  const int32_t lastFirst = page_.LineCount() - VisibleLines(page_);
+  ASSERT_GT(lastFirst, 6);
+  const PixelRect area = TextArea(page_);
+  const auto band = [&](const PixelBuffer& frame, int32_t row) {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = area.top + row * kLineHeight; y < area.top + (row + 1) * kLineHeight; ++y) {
+      for (int32_t x = area.left; x < area.right; ++x) pixels.push_back(frame.Pixel(x, y));
+    }
+    return pixels;
+  };
+  const PixelBuffer top = host_.Render(window_);
+  host_.MoveToWindow(window_, area.left + 20, area.top + 20);
+  host_.Wheel(-1);  // toward the user: down the text
+  EXPECT_EQ(page_.FirstVisibleLine(), 3);
+  EXPECT_EQ(band(host_.Render(window_), 0), band(top, 3)) << "line 3 now shows at the top";
+  host_.Wheel(-1);
+  host_.Wheel(1);
+  EXPECT_EQ(page_.FirstVisibleLine(), 3);
+  host_.Wheel(-1000);
+  EXPECT_EQ(page_.FirstVisibleLine(), lastFirst) << "the last line stays at the bottom";
+  EXPECT_EQ(page_.SelStart(), 0) << "the caret stayed";
+  host_.Wheel(1000);
+  EXPECT_EQ(page_.FirstVisibleLine(), 0);
+
+  host_.Wheel(-2);
+  Focus(page_);
+  host_.Key(Key::kRight);  // the caret moves: its line comes back into view
+  EXPECT_EQ(page_.FirstVisibleLine(), 0);
+  EXPECT_EQ(page_.SelStart(), 1);
+  EXPECT_FALSE(line_.WheelTurned(-1)) << "a single-line box leaves the wheel to its container";
 }
 
 }  // namespace

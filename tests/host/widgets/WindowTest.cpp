@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "app/Form1.h"
-#include "host/widgets/Window.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/values/Colour.h"
+#include "host/widgets/CompositeControl.h"
+#include "host/widgets/TextBox.h"
+#include "host/widgets/Window.h"
 
 namespace twipkit {
 namespace {
@@ -76,6 +79,83 @@ TEST(WindowTest, TheDirtyAreaCoversEveryPixelAChangeAlters) {
       }
     }
     EXPECT_EQ(outside, 0) << what;
+  }
+}
+
+// A control that takes the focus itself at (600, 300) px, 40 x 30, and a text box.
+class CueWindow : public Window {
+ public:
+  CueWindow()
+      : Window("Cues"), control(Add<CompositeControl>("Control")), text(Add<TextBox>("Text")) {
+    Move(0, 0, 15000, 7500);
+    BackColor(RGB(255, 255, 255));
+    control.Move(9000, 4500, 600, 450);
+    text.Move(300, 300, 1500, 285);
+  }
+  CompositeControl& control;
+  TextBox& text;
+};
+
+class FocusCueTest : public ::testing::Test {
+ protected:
+  FocusCueTest() : window(env.Open<CueWindow>()) {}
+  Colour At(int32_t x, int32_t y) { return PixelToColour(env.Render(window).Pixel(x, y)); }
+
+  HeadlessHost env;
+  CueWindow& window;
+  const Colour face = SystemColour(system_colour::kButtonFace);
+  const Colour inverted = ResolveColour(face) ^ 0x00FFFFFF;
+};
+
+TEST_F(FocusCueTest, TheFocusedControlIsOutlinedOnlyOnceTheKeyboardHasBeenUsed) {
+  ASSERT_EQ(env.Host().Focus().Focused(), &window.control);
+  const PixelBuffer untouched = env.Render(window);
+  env.MoveToWindow(window, 610, 310);
+  env.Press();
+  env.Release();
+  EXPECT_EQ(env.Render(window).Pixels(), untouched.Pixels()) << "the pointer shows no cue";
+
+  env.Key(Key::kDown);  // a key the control does nothing with still shows the cue
+  EXPECT_TRUE(window.FocusCuesShown());
+  // A dotted outline on the control's edge pixels, every other one inverted.
+  EXPECT_EQ(At(600, 300), inverted);
+  EXPECT_EQ(At(601, 300), ResolveColour(face));
+  EXPECT_EQ(At(639, 301), inverted);
+  EXPECT_EQ(At(600, 329), ResolveColour(face));
+  EXPECT_EQ(At(601, 329), inverted);
+  EXPECT_EQ(At(620, 315), ResolveColour(face));  // inside, untouched
+
+  // The text box shows its focus with its caret: with the focus there, no outline at all.
+  env.Key(Key::kTab);
+  ASSERT_EQ(env.Host().Focus().Focused(), &window.text);
+  const PixelBuffer& onText = env.Render(window);
+  EXPECT_EQ(PixelToColour(onText.Pixel(600, 300)), ResolveColour(face));
+  env.Key(Key::kTab);
+  EXPECT_EQ(At(600, 300), inverted);
+}
+
+TEST_F(FocusCueTest, BandsAndTheDirtyAreaAgreeWithTheCue) {
+  const PixelBuffer before = env.Render(window);
+  // Straight to the focus manager: the host would present the change and forget its area.
+  env.Host().Focus().KeyDown(window, Key::kDown, 0);
+  const PixelRect dirty = window.DirtyArea();
+  const PixelBuffer whole = env.Render(window);
+  for (int32_t y = 0; y < whole.Height(); ++y) {
+    for (int32_t x = 0; x < whole.Width(); ++x) {
+      if (whole.Pixel(x, y) == before.Pixel(x, y)) continue;
+      EXPECT_TRUE(x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom)
+          << x << "," << y;
+    }
+  }
+  // Bands that start on odd rows dot the outline as the whole frame does.
+  for (const int32_t rows : {1, 7, 301}) {
+    PixelBuffer assembled(whole.Width(), whole.Height(), 0);
+    PixelBuffer band(whole.Width(), rows, 0);
+    for (int32_t top = 0; top < whole.Height(); top += rows) {
+      env.RenderBand(window, band, top);
+      assembled.Blit(0, top, band.Width(), band.Height(), band, 0, 0, RasterOp::kSrcCopy);
+    }
+    EXPECT_EQ(assembled.Pixels(), whole.Pixels()) << rows << " rows a band";
   }
 }
 
