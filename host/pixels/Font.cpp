@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "host/pixels/SdlSurface.h"
 #include "host/values/Numeric.h"
@@ -70,6 +71,11 @@ std::string FindDefaultFontFile() {
     throw FontError(missing);
   }
   return reinterpret_cast<const char*>(file);
+}
+
+// The text's pixel with its alpha scaled by how much of a pixel the glyph covers.
+uint32_t CoveredPixel(uint32_t pixel, uint32_t covered) {
+  return ((covered * (pixel >> 24) + 127u) / 255u) << 24 | (pixel & 0x00FFFFFFu);
 }
 
 }  // namespace
@@ -138,32 +144,66 @@ void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view 
   const PixelRect visible = Intersect(clip, target.Bounds());
   // Text extends right and down from x, so these cases need no rendering at all.
   if (visible.Empty() || x >= visible.right || y >= visible.bottom) return;
-  const PixelBuffer* coverage = Coverage(std::string(utf8));
+  const Coverage* coverage = CoverageFor(std::string(utf8));
   if (coverage == nullptr) return;
   // 64-bit edges: a text box far outside the buffer must not overflow on its way there.
-  const int64_t left = std::max<int64_t>(visible.left, x);
   const int64_t top = std::max<int64_t>(visible.top, y);
-  const int64_t right = std::min<int64_t>(visible.right, int64_t{x} + coverage->Width());
-  const int64_t bottom = std::min<int64_t>(visible.bottom, int64_t{y} + coverage->Height());
-  if (left >= right) return;
-  const uint32_t colour = pixel & 0x00FFFFFFu;
-  const uint32_t alpha = pixel >> 24;
+  const int64_t bottom = std::min<int64_t>(visible.bottom, int64_t{y} + coverage->height);
+  const Blends* blends = nullptr;
   for (int64_t row = top; row < bottom; ++row) {
+    const auto line = static_cast<size_t>(row - y);
+    const int64_t left = std::max<int64_t>(visible.left, int64_t{x} + coverage->inkLeft[line]);
+    const int64_t right = std::min<int64_t>(visible.right, int64_t{x} + coverage->inkRight[line]);
     // Rows are walked through their pixels directly: the edges above keep every index inside
     // both buffers.
-    const uint32_t* covering =
-        coverage->Pixels().data() + (row - y) * coverage->Width() + (left - x);
+    const uint8_t* covering =
+        coverage->covered.data() + static_cast<int64_t>(line) * coverage->width + (left - x);
     uint32_t* under = target.Pixels().data() + row * target.Width() + left;
     for (int64_t column = left; column < right; ++column, ++covering, ++under) {
-      const uint32_t covered = *covering >> 24;
+      const uint32_t covered = *covering;
       if (covered == 0) continue;
-      const uint32_t over = ((covered * alpha + 127u) / 255u) << 24 | colour;
-      *under = BlendPixel(*under, over);
+      // The colour under the first inked pixel is taken for the one the text lies on.
+      if (blends == nullptr) blends = &BlendsOver(pixel, *under);
+      *under = *under == blends->under ? blends->blended[covered]
+                                       : BlendPixel(*under, CoveredPixel(pixel, covered));
     }
   }
 }
 
-const PixelBuffer* Font::Coverage(const std::string& text) const {
+const Font::Blends& Font::BlendsOver(uint32_t pixel, uint32_t under) const {
+  if (blends_.filled && blends_.pixel == pixel && blends_.under == under) return blends_;
+  blends_.pixel = pixel;
+  blends_.under = under;
+  blends_.filled = true;
+  for (uint32_t covered = 0; covered < blends_.blended.size(); ++covered) {
+    blends_.blended[covered] = BlendPixel(under, CoveredPixel(pixel, covered));
+  }
+  return blends_;
+}
+
+std::optional<Font::Coverage> Font::CoverageOf(const PixelBuffer& rendered) {
+  Coverage coverage;
+  coverage.width = rendered.Width();
+  coverage.height = rendered.Height();
+  coverage.covered.reserve(rendered.Pixels().size());
+  for (const uint32_t pixel : rendered.Pixels()) {
+    coverage.covered.push_back(static_cast<uint8_t>(pixel >> 24));
+  }
+  for (int32_t row = 0; row < coverage.height; ++row) {
+    const auto first = coverage.covered.begin() + static_cast<int64_t>(row) * coverage.width;
+    const auto last = first + coverage.width;
+    const auto inked = [](uint8_t covered) { return covered != 0; };
+    const auto inkStart = std::find_if(first, last, inked);
+    const auto inkEnd =
+        std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(inkStart), inked)
+            .base();
+    coverage.inkLeft.push_back(static_cast<int32_t>(inkStart - first));
+    coverage.inkRight.push_back(static_cast<int32_t>(inkEnd - first));
+  }
+  return coverage;
+}
+
+const Font::Coverage* Font::CoverageFor(const std::string& text) const {
   // Bounded, so texts that change all the time (a text box being typed into) cannot grow it.
   constexpr size_t kCachedRuns = 512;
   auto found = coverage_.find(text);
@@ -174,7 +214,8 @@ const PixelBuffer* Font::Coverage(const std::string& text) const {
     // shows.
     const SdlSurface rendered(
         TTF_RenderUTF8_Blended(face_->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    found = coverage_.emplace(text, rendered.ToPixels()).first;
+    const std::optional<PixelBuffer> pixels = rendered.ToPixels();
+    found = coverage_.emplace(text, pixels ? CoverageOf(*pixels) : std::nullopt).first;
   }
   return found->second ? &*found->second : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "host/pixels/PixelBuffer.h"
 
@@ -38,15 +40,35 @@ class Font {
                 PixelRect clip) const;
 
  private:
-  // Glyph coverage of a run of text, rendered once: windows recompose often and their
-  // captions rarely change.
-  const PixelBuffer* Coverage(const std::string& text) const;
+  // A run of text rendered once: how much of each pixel its glyphs cover, 0 to 255, and
+  // where each row's ink starts and ends, so drawing it walks only the inked pixels.
+  struct Coverage {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> covered;
+    std::vector<int32_t> inkLeft;
+    std::vector<int32_t> inkRight;
+  };
+  static std::optional<Coverage> CoverageOf(const PixelBuffer& rendered);
+  // Text lies mostly on one colour, its box's background: the blends of the text's pixel
+  // over that colour, one for each coverage, are worked out once and then looked up.
+  struct Blends {
+    uint32_t pixel = 0;
+    uint32_t under = 0;
+    bool filled = false;
+    std::array<uint32_t, 256> blended{};
+  };
+  const Blends& BlendsOver(uint32_t pixel, uint32_t under) const;
+  // The run's coverage, from the cache: windows recompose often and their captions rarely
+  // change.
+  const Coverage* CoverageFor(const std::string& text) const;
   // Pixels that the first glyph's ink reaches left of the run's origin.
   int32_t LeadingOverhang(std::string_view utf8) const;
 
   struct Face;
   std::unique_ptr<Face> face_;
-  mutable std::unordered_map<std::string, std::optional<PixelBuffer>> coverage_;
+  mutable std::unordered_map<std::string, std::optional<Coverage>> coverage_;
+  mutable Blends blends_;
   static constexpr int32_t kLineHeight = 13;
 };
 

@@ -102,6 +102,11 @@ void PixelBuffer::Resize(int32_t width, int32_t height, uint32_t fill) {
   *this = std::move(resized);
 }
 
+bool PixelBuffer::Opaque() const {
+  return std::all_of(pixels_.begin(), pixels_.end(),
+                     [](uint32_t pixel) { return pixel >= 0xFF000000u; });
+}
+
 void PixelBuffer::Fill(uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
 
 void PixelBuffer::FillRect(PixelRect rect, uint32_t pixel) {

@@ -40,6 +40,8 @@ class PixelBuffer {
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
+  // Whether every pixel is fully opaque.
+  bool Opaque() const;
 
   uint32_t Pixel(int32_t x, int32_t y) const;
   void SetPixel(int32_t x, int32_t y, uint32_t pixel);
@@ -85,21 +87,23 @@ PixelRect Intersect(PixelRect a, PixelRect b);
 PixelRect Union(PixelRect a, PixelRect b);
 // The rectangle moved in by the same amount on every side (out when negative).
 PixelRect Inset(PixelRect rect, int32_t by);
-// One colour channel (at bit shift) of over laid on under with over's alpha, rounded.
-inline uint32_t BlendChannel(uint32_t under, uint32_t over, uint32_t alpha, int shift) {
-  const uint32_t top = (over >> shift) & 0xFFu;
-  const uint32_t bottom = (under >> shift) & 0xFFu;
-  return (top * alpha + bottom * (255u - alpha) + 127u) / 255u << shift;
-}
-
-// Inline, channels written out: it runs for every pixel of text and of every picture with
-// transparency.
+// Each channel of over laid on under with over's alpha a, rounded: (over * a + under *
+// (255 - a) + 127) / 255. Red and blue share one word as two 16-bit lanes (a lane holds at
+// most 255 * 255 + 127, so none carries into the next), and the division by 255 is
+// (v + 1 + (v >> 8)) >> 8, exact for every v below 65535. Inline: it runs for every pixel
+// of text and of every picture with transparency.
 inline uint32_t BlendPixel(uint32_t under, uint32_t over) {
   const uint32_t alpha = over >> 24;
   if (alpha == 0xFFu) return over;
   if (alpha == 0) return under;
-  return 0xFF000000u | BlendChannel(under, over, alpha, 0) | BlendChannel(under, over, alpha, 8) |
-         BlendChannel(under, over, alpha, 16);
+  const uint32_t rest = 255u - alpha;
+  constexpr uint32_t kRedBlue = 0x00FF00FFu;
+  const uint32_t redBlue = (over & kRedBlue) * alpha + (under & kRedBlue) * rest + 0x007F007Fu;
+  const uint32_t green = ((over >> 8) & 0xFFu) * alpha + ((under >> 8) & 0xFFu) * rest + 0x7Fu;
+  const uint32_t redBlueOut =
+      ((redBlue + 0x00010001u + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+  const uint32_t greenOut = (green + 1u + (green >> 8)) >> 8;
+  return 0xFF000000u | redBlueOut | (greenOut << 8);
 }
 
 }  // namespace twipkit

@@ -32,8 +32,10 @@ bool AnyTakesFocus(const Widget& widget) {
 
 bool CompositeControl::TakesFocus() const { return !AnyTakesFocus(*this); }
 
-void CompositeControl::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {
-  frame.FillRect(clip, ColourToPixel(backColor_));
+void CompositeControl::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+  FillUnderChildren(frame, bounds, clip, ColourToPixel(backColor_));
 }
+
+PixelRect CompositeControl::OpaqueArea(PixelRect bounds) const { return bounds; }
 
 }  // namespace twipkit

@@ -61,6 +61,7 @@ class CompositeControl : public Widget {
   void OnShow() override { Show(); }
   void OnUnload() override { Terminate(); }
   void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  PixelRect OpaqueArea(PixelRect bounds) const override;
 
  private:
   Colour backColor_ = SystemColour(system_colour::kButtonFace);

@@ -55,6 +55,8 @@ void Label::FitCaption() {
        lineCount * static_cast<float>(font.LineHeight()) * kTwipsPerPixel);
 }
 
+PixelRect Label::OpaqueArea(PixelRect bounds) const { return transparent_ ? PixelRect{} : bounds; }
+
 void Label::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   if (!transparent_) frame.FillRect(clip, ColourToPixel(backColor_));
   const Font& font = Font::Default();

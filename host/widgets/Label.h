@@ -31,6 +31,7 @@ class Label : public Widget {
 
  protected:
   void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  PixelRect OpaqueArea(PixelRect bounds) const override;
 
  private:
   void FitCaption();

@@ -110,6 +110,19 @@ void PictureBox::SizeChanged() {
   }
 }
 
+// The persistent image, when all of it is opaque. The border is left out.
+PixelRect PictureBox::OpaqueArea(PixelRect bounds) const {
+  if (!opacityKnown_) {
+    imageOpaque_ = image_.Opaque();
+    opacityKnown_ = true;
+  }
+  if (!imageOpaque_) return {};
+  const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
+  return Intersect(client,
+                   {client.left, client.top, NarrowToInt32(int64_t{client.left} + image_.Width()),
+                    NarrowToInt32(int64_t{client.top} + image_.Height())});
+}
+
 void PictureBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   if (border_ == BorderStyle::kDefault) PaintDefaultBorder(frame, bounds, clip);
   const int32_t border = TwipsToPixels(BorderTwips());

@@ -54,15 +54,24 @@ class PictureBox : public Widget {
   DeviceContext hDC() const { return hWnd(); }
   static PictureBox* FromDeviceContext(DeviceContext context);
   const PixelBuffer& Image() const { return image_; }
-  PixelBuffer& Image() { return image_; }
+  // Writing through it may leave pixels that are not opaque: the image is looked at again
+  // before its opacity is relied on.
+  PixelBuffer& Image() {
+    opacityKnown_ = false;
+    return image_;
+  }
   // Tells the host the image was written to directly.
-  void ImageChanged() { Refresh(); }
+  void ImageChanged() {
+    opacityKnown_ = false;
+    Refresh();
+  }
 
   float BorderTwips() const override;
   float ScaleUnitTwips() const override;
 
  protected:
   void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  PixelRect OpaqueArea(PixelRect bounds) const override;
   void SizeChanged() override;
 
  private:
@@ -78,6 +87,9 @@ class PictureBox : public Widget {
   BorderStyle border_ = BorderStyle::kDefault;
   twipkit::Picture picture_;
   PixelBuffer image_;
+  // Its own drawing keeps the image opaque; only direct writes make it unknown.
+  mutable bool opacityKnown_ = true;
+  mutable bool imageOpaque_ = true;
 };
 
 }  // namespace twipkit

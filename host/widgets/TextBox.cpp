@@ -304,6 +304,9 @@ int32_t TextBox::IndexAtPoint(float x, float y) const {
   return layout_.IndexAt(NarrowToInt32(line), px);
 }
 
+// The border, when there is one, is left out: only the filled client counts.
+PixelRect TextBox::OpaqueArea(PixelRect bounds) const { return Inset(bounds, BorderPixels()); }
+
 void TextBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   if (border_) PaintDefaultBorder(frame, bounds, clip);
   const PixelRect client = Inset(bounds, BorderPixels());

@@ -78,6 +78,7 @@ class TextBox : public Widget {
 
  protected:
   void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  PixelRect OpaqueArea(PixelRect bounds) const override;
   void SizeChanged() override { Relayout(); }
 
  private:

@@ -24,6 +24,35 @@ std::vector<std::unique_ptr<Widget>>& Unloaded() {
   return unloaded;
 }
 
+// Fills area except the covered rectangles (which lie inside it), band by band: between
+// two consecutive edges every rectangle spans the whole band or none of it.
+void FillOutside(PixelBuffer& frame, PixelRect area, const std::vector<PixelRect>& covered,
+                 uint32_t pixel) {
+  std::vector<int32_t> edges = {area.top, area.bottom};
+  for (const PixelRect& rect : covered) {
+    edges.push_back(rect.top);
+    edges.push_back(rect.bottom);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<std::pair<int32_t, int32_t>> spans;
+  for (size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+    const int32_t top = edges[edge];
+    const int32_t bottom = edges[edge + 1];
+    spans.clear();
+    for (const PixelRect& rect : covered) {
+      if (rect.top <= top && rect.bottom >= bottom) spans.emplace_back(rect.left, rect.right);
+    }
+    std::sort(spans.begin(), spans.end());
+    int32_t x = area.left;
+    for (const auto& [left, right] : spans) {
+      if (left > x) frame.FillRect({x, top, left, bottom}, pixel);
+      x = std::max(x, right);
+    }
+    if (x < area.right) frame.FillRect({x, top, area.right, bottom}, pixel);
+  }
+}
+
 }  // namespace
 
 Widget::Widget(std::string name, Layer layer)
@@ -241,5 +270,20 @@ void Widget::PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, Pix
 }
 
 void Widget::PaintSelf(PixelBuffer&, PixelRect, PixelRect) {}
+
+void Widget::FillUnderChildren(PixelBuffer& frame, PixelRect bounds, PixelRect clip,
+                               uint32_t pixel) const {
+  // The same client and clip as PaintTree gives the children.
+  const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
+  const PixelRect childClip = Intersect(client, clip);
+  std::vector<PixelRect> covered;
+  for (const Widget* child : stacking_) {
+    if (!child->visible_) continue;
+    const PixelRect opaque =
+        Intersect(child->OpaqueArea(child->PixelBounds(client.left, client.top)), childClip);
+    if (!opaque.Empty()) covered.push_back(opaque);
+  }
+  FillOutside(frame, clip, covered, pixel);
+}
 
 }  // namespace twipkit

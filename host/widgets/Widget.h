@@ -138,6 +138,13 @@ class Widget {
 
  protected:
   virtual void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+  // The part of bounds that PaintSelf always covers with opaque pixels, whatever it shows;
+  // what lies under it need not be painted. A subclass that paints less says so.
+  virtual PixelRect OpaqueArea(PixelRect) const { return {}; }
+  // Fills clip, the widget's own area, with pixel except where its children paint opaque
+  // pixels over it anyway: backgrounds that are about to be covered cost nothing.
+  void FillUnderChildren(PixelBuffer& frame, PixelRect bounds, PixelRect clip,
+                         uint32_t pixel) const;
   // Runs after the size changed (or at the first sizing for those that ask for it).
   virtual void SizeChanged() {}
   // Runs once the widget is fully constructed and placed in its container.

@@ -77,8 +77,8 @@ void Window::InvalidateCue() {
   if (cuesShown_) Invalidate(CueBounds());
 }
 
-void Window::PaintSelf(PixelBuffer& frame, PixelRect, PixelRect clip) {
-  frame.FillRect(clip, ColourToPixel(backColor_));
+void Window::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+  FillUnderChildren(frame, bounds, clip, ColourToPixel(backColor_));
 }
 
 }  // namespace twipkit

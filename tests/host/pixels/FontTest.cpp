@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "host/pixels/Font.h"
 
@@ -129,6 +130,32 @@ TEST_F(FontTest, CoverageBlendsTheGivenColourAndItsAlpha) {
       darkestGreen = std::min(darkestGreen, Channel(pixel, 8));
     }
     EXPECT_EQ(darkestGreen, c.darkestGreen) << std::hex << c.pixel;
+  }
+}
+
+// Each pixel of text is blended with the very pixel under it, whatever lies beside it: text
+// across stripes of colour shows, stripe by stripe, what it shows over each colour alone.
+TEST_F(FontTest, TextOverManyColoursBlendsWithEachPixelUnderIt) {
+  const std::vector<uint32_t> stripes = {kWhite, 0xFF3060C0u, kWhite, 0xFFE0D0A0u, kBlack};
+  const auto stripeAt = [&](int32_t x) { return stripes[static_cast<size_t>(x / 7) % 5]; };
+  for (int32_t y = 0; y < canvas_.Height(); ++y) {
+    for (int32_t x = 0; x < canvas_.Width(); ++x) canvas_.SetPixel(x, y, stripeAt(x));
+  }
+  for (const uint32_t pixel : {0xFF000000u, 0x80FF0000u}) {
+    PixelBuffer striped = canvas_;
+    font_.DrawText(striped, kX, kY, "Wavy lines", pixel, striped.Bounds());
+    for (const uint32_t under : stripes) {
+      PixelBuffer plain(canvas_.Width(), canvas_.Height(), under);
+      font_.DrawText(plain, kX, kY, "Wavy lines", pixel, plain.Bounds());
+      for (int32_t y = 0; y < canvas_.Height(); ++y) {
+        for (int32_t x = 0; x < canvas_.Width(); ++x) {
+          if (stripeAt(x) != under) continue;
+          ASSERT_EQ(striped.Pixel(x, y), plain.Pixel(x, y))
+              << std::hex << "text " << pixel << " over " << under << " at " << std::dec << x << ","
+              << y;
+        }
+      }
+    }
   }
 }
 

@@ -29,6 +29,30 @@ PixelBuffer MixedSource() {
   return source;
 }
 
+// Every alpha over every pair of channel values, each channel placed in turn where the
+// others' neighbours differ, against the rounded blend written one channel at a time.
+TEST(PixelBufferTest, BlendPixelRoundsEveryChannelOfEveryBlend) {
+  const auto reference = [](uint32_t top, uint32_t bottom, uint32_t alpha) {
+    return (top * alpha + bottom * (255u - alpha) + 127u) / 255u;
+  };
+  for (uint32_t alpha = 0; alpha <= 255; ++alpha) {
+    for (uint32_t top = 0; top <= 255; ++top) {
+      for (uint32_t bottom = 0; bottom <= 255; ++bottom) {
+        const uint32_t over = alpha << 24 | top << 16 | (255u - top) << 8 | top;
+        const uint32_t under = 0xFF000000u | bottom << 16 | (255u - bottom) << 8 | bottom;
+        const uint32_t blended = BlendPixel(under, over);
+        const uint32_t expected = 0xFF000000u | reference(top, bottom, alpha) << 16 |
+                                  reference(255u - top, 255u - bottom, alpha) << 8 |
+                                  reference(top, bottom, alpha);
+        if (blended != expected) {
+          FAIL() << std::hex << "alpha " << alpha << " over " << over << " under " << under << ": "
+                 << blended << ", not " << expected;
+        }
+      }
+    }
+  }
+}
+
 TEST(PixelBufferTest, ComposeBlendsEveryPixelAsBlendPixelDoes) {
   const PixelBuffer source = MixedSource();
   struct Case {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Form1.h"
+#include "app/Gallery.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
 #include "host/widgets/CompositeControl.h"
+#include "host/widgets/Label.h"
+#include "host/widgets/PictureBox.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
 
@@ -32,6 +37,43 @@ TEST(WindowTest, BandsComposeTheSamePictureAsTheWholeFrame) {
       assembled.Blit(0, top, band.Width(), band.Height(), band, 0, 0, RasterOp::kSrcCopy);
     }
     EXPECT_EQ(assembled.Pixels(), whole.Pixels()) << rows << " rows a band";
+  }
+}
+
+// A widget whose background is left unpainted because children cover it must really be
+// covered: composed over two different leftovers, every window gives the same pixels.
+// The picture box is written through directly with pixels that let the window show
+// through, after which its image no longer counts as covering.
+class SeeThroughWindow : public Window {
+ public:
+  SeeThroughWindow() : Window("SeeThrough"), box(Add<PictureBox>("Box")) {
+    Move(0, 0, 3000, 2000);
+    box.Move(300, 300, 1500, 1200);
+    PixelBuffer& image = box.Image();
+    image.FillRect({5, 5, 40, 30}, 0x40FF0000u);
+    image.SetPixel(60, 10, 0u);
+    box.ImageChanged();
+    Add<Label>("Caption").Move(2000, 300, 600, 300);
+    TextBox& hidden = Add<TextBox>("Hidden");
+    hidden.Move(300, 1600, 1000, 300);
+    hidden.Visible(false);
+  }
+  PictureBox& box;
+};
+
+TEST(WindowTest, EveryPixelIsPaintedWhateverTheFrameHeldBefore) {
+  HeadlessHost env;
+  const std::vector<std::pair<std::string, std::function<Window&()>>> windows = {
+      {"Form1", [&]() -> Window& { return env.Open<Form1>(); }},
+      {"Gallery", [&]() -> Window& { return env.Open<Gallery>(); }},
+      {"SeeThrough", [&]() -> Window& { return env.Open<SeeThroughWindow>(); }}};
+  for (const auto& [name, open] : windows) {
+    Window& window = open();
+    PixelBuffer black(window.PixelWidth(), window.PixelHeight(), 0xFF000000u);
+    PixelBuffer white(window.PixelWidth(), window.PixelHeight(), 0xFFFFFFFFu);
+    env.RenderBand(window, black, 0);
+    env.RenderBand(window, white, 0);
+    EXPECT_EQ(black.Pixels(), white.Pixels()) << name;
   }
 }
 
