@@ -10,6 +10,7 @@
 #include "host/widgets/Window.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/X11ErrorFilter.h"
+#include "host/sdl/X11Wait.h"
 
 namespace twipkit {
 namespace {
@@ -120,10 +121,30 @@ void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
     }
   }
   SDL_Event event;
-  bool pending = timeoutMicros > 0 ? SDL_WaitEventTimeout(&event, WaitMillis(timeoutMicros)) == 1
+  bool pending = timeoutMicros > 0 ? WaitForEvent(event, WaitMillis(timeoutMicros))
                                    : SDL_PollEvent(&event) == 1;
   for (; pending; pending = SDL_PollEvent(&event) == 1) HandleEvent(host, event);
   CloseDestroyedWindows(host);
+}
+
+// An idle window wakes for every tick of its timers. On X the connection is waited on
+// directly, and SDL is asked for events only when the server sent something, or now and
+// then for what SDL does on time (a focus change it holds back, the screen saver).
+bool SdlPlatform::WaitForEvent(SDL_Event& event, int timeoutMillis) {
+  constexpr Uint64 kHousekeepingMillis = 100;
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) return true;
+  SDL_Window* window = views_.empty() ? nullptr : views_.front()->Get();
+  switch (x11_wait::ForInput(window, timeoutMillis)) {
+    case x11_wait::Woken::kNotX11:
+      return SDL_WaitEventTimeout(&event, timeoutMillis) == 1;
+    case x11_wait::Woken::kTimeout:
+      if (SDL_GetTicks64() - lastPumpMillis_ < kHousekeepingMillis) return false;
+      break;
+    case x11_wait::Woken::kInput:
+      break;
+  }
+  lastPumpMillis_ = SDL_GetTicks64();
+  return SDL_PollEvent(&event) == 1;
 }
 
 // A window another client destroyed ends like one its user closed.

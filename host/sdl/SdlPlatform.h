@@ -73,6 +73,7 @@ class SdlPlatform : public Platform {
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
+  bool WaitForEvent(SDL_Event& event, int timeoutMillis);
   void PointerLeft(Host& host, SdlWindowView& view);
   void FocusLost(const SdlWindowView& view);
 
@@ -80,6 +81,7 @@ class SdlPlatform : public Platform {
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;
   GlobalPointer pointer_;
+  Uint64 lastPumpMillis_ = 0;
 };
 
 }  // namespace twipkit

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+namespace twipkit::x11_wait {
+
+enum class Woken {
+  kInput,    // the server sent something, or the wait was interrupted: SDL must look
+  kTimeout,  // nothing arrived in time
+  kNotX11,   // window is not on X: wait through SDL instead
+};
+
+// Waits up to timeoutMillis for the X server to send anything over window's connection,
+// after sending what is buffered. Unlike SDL's own wait it reads nothing, so a wait that
+// times out costs one system call where SDL's reads the connection over a dozen times.
+Woken ForInput(SDL_Window* window, int timeoutMillis);
+
+}  // namespace twipkit::x11_wait
