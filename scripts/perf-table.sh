@@ -19,8 +19,10 @@ measure=../shared/tools/measure-window
 
 benches=(DemoWindowBench ComboBench TextBoxBench)
 cmake --preset default >/dev/null
-cmake --build --preset default -j "${JOBS:-$(nproc)}" --target twipkit-demo "${benches[@]}" >/dev/null
+cmake --build --preset default -j "${JOBS:-$(nproc)}" --target twipkit-demo twipkit-wake-floor \
+  "${benches[@]}" >/dev/null
 demo=build/default/app/twipkit-demo
+wake_floor=build/default/bench/twipkit-wake-floor
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 field() { grep -oE "$1=[0-9.]+" | cut -d= -f2; }
@@ -77,6 +79,11 @@ wakeups() {
 }
 read -r out_cpu out_wakes < <(idle 5 5)
 read -r in_cpu in_wakes < <(idle $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
+kill $pid 2>/dev/null || true
+# What waking as often costs a process that does nothing else: the machine's own share.
+"$wake_floor" &
+pid=$!
+read -r floor_cpu floor_wakes < <(idle 5 5)
 kill $pid $xvfb 2>/dev/null || true
 wait $pid $xvfb 2>/dev/null || true
 trap - EXIT
@@ -111,8 +118,10 @@ per_item() { awk -v a="$1" -v b="$2" -v n="$3" 'BEGIN {printf "%.0f", (b - a) / 
 startup_ratio=$(ratio "$dms" "$fms")
 rss_ratio=$(ratio "$dmb" "$fmb")
 compose_ratio=$(ratio "$compose" "$copy")
-tick_out=$(awk -v c="$out_cpu" -v w="$out_wakes" 'BEGIN {printf "%.0f", (w > 0 ? c * 1e4 / w : 0)}')
-tick_in=$(awk -v c="$in_cpu" -v w="$in_wakes" 'BEGIN {printf "%.0f", (w > 0 ? c * 1e4 / w : 0)}')
+per_wakeup() { awk -v c="$1" -v w="$2" 'BEGIN {printf "%.0f", (w > 0 ? c * 1e4 / w : 0)}'; }
+tick_out=$(per_wakeup "$out_cpu" "$out_wakes")
+tick_in=$(per_wakeup "$in_cpu" "$in_wakes")
+tick_floor=$(per_wakeup "$floor_cpu" "$floor_wakes")
 later_per_item=$(per_item "$add_half" "$add_all" 16384)
 early_per_item=$(per_item "$add_small" "$add_half" 12288)
 
@@ -121,7 +130,7 @@ cat <<EOF
 |---|---|---|---|---|---|
 | spawn to first painted window (median of $runs) | ≤ 1.15 × floor | $dms ms | $fms ms | $startup_ratio | $(verdict "$startup_ratio" 1.15) |
 | peak RSS (median of $runs) | ≤ 1.25 × floor | $dmb MB | $fmb MB | $rss_ratio | $(verdict "$rss_ratio" 1.25) |
-| idle CPU, pointer outside the window | ≤ 0.5% | $out_cpu% ($out_wakes wake-ups/s, ≈ $tick_out µs each) | | | $(verdict "$out_cpu" 0.5) |
+| idle CPU, pointer outside the window | ≤ 0.5% | $out_cpu% ($out_wakes wake-ups/s, ≈ $tick_out µs each) | $floor_cpu% (a process that only wakes $floor_wakes times a second, ≈ $tick_floor µs each) | | $(verdict "$out_cpu" 0.5) |
 | idle CPU, pointer inside the window | ≤ 0.5% | $in_cpu% ($in_wakes wake-ups/s, ≈ $tick_in µs each) | | | $(verdict "$in_cpu" 0.5) |
 | pointer move over the open combo's rows, event to window surface | ≤ 50 µs | $combo µs | | | $(verdict "$combo" 50) |
 | DR bar drag move, event to window surface | ≤ 50 µs | $drag µs | | | $(verdict "$drag" 50) |
