@@ -67,7 +67,8 @@ XID X11Id(SDL_Window* window) {
 }
 
 int DropErrorsOfDestroyedWindows(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow) {
+  // A frame presented to a window destroyed a moment before fails as a bad drawable.
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
     if (WatchedWindow* ours = Find(error->resourceid)) {
       ours->gone = true;
       return 0;

@@ -43,8 +43,9 @@ Woken ForInput(SDL_Window* window, int timeoutMillis) {
     return Woken::kNotX11;
   }
   xlib.flush(display);
-  // Events Xlib has read already will not make the connection readable again.
-  if (xlib.eventsQueued(display, QueuedAlready) > 0) return Woken::kInput;
+  // Events read already, while waiting for a reply, will not make the connection readable
+  // again: they are taken into Xlib's queue here, with one read of the connection.
+  if (xlib.eventsQueued(display, QueuedAfterReading) > 0) return Woken::kInput;
   pollfd connection = {ConnectionNumber(display), POLLIN, 0};
   return poll(&connection, 1, timeoutMillis) == 0 ? Woken::kTimeout : Woken::kInput;
 }

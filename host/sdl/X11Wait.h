@@ -11,8 +11,8 @@ enum class Woken {
 };
 
 // Waits up to timeoutMillis for the X server to send anything over window's connection,
-// after sending what is buffered. Unlike SDL's own wait it reads nothing, so a wait that
-// times out costs one system call where SDL's reads the connection over a dozen times.
+// after sending what is buffered. A wait that times out reads the connection once, where
+// SDL's own wait reads it over a dozen times.
 Woken ForInput(SDL_Window* window, int timeoutMillis);
 
 }  // namespace twipkit::x11_wait
