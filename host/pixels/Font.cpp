@@ -154,6 +154,7 @@ void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view 
     const auto line = static_cast<size_t>(row - y);
     const int64_t left = std::max<int64_t>(visible.left, int64_t{x} + coverage->inkLeft[line]);
     const int64_t right = std::min<int64_t>(visible.right, int64_t{x} + coverage->inkRight[line]);
+    if (left >= right) continue;
     // Rows are walked through their pixels directly: the edges above keep every index inside
     // both buffers.
     const uint8_t* covering =
