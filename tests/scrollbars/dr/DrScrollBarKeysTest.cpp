@@ -7,6 +7,7 @@
 
 #include "host/values/Keys.h"
 #include "tests/support/DrScrollBarHarness.h"
+#include "tests/support/ScrollBarKeys.h"
 
 // The keys and the wheel on both DR bars against the pointer actions they stand for: the
 // same sequence run once with the pointer and once with the keyboard and wheel leaves the
@@ -14,6 +15,8 @@
 namespace twipkit {
 namespace {
 
+using bartest::Act;
+using bartest::Action;
 using drtest::DrBarHarness;
 using drtest::Horizontal;
 using drtest::Vertical;
@@ -43,13 +46,6 @@ struct DemoSettings<Horizontal> {
   static constexpr Key kIncKey = Key::kRight;
 };
 
-// What a user does, named once for both ways of doing it.
-enum class Act { kDec, kInc, kPageDec, kPageInc, kHome, kEnd, kWheelAway, kWheelToward };
-struct Action {
-  Act act;
-  int notches = 1;
-};
-
 template <typename Axis>
 class DrScrollBarKeysTest : public ::testing::Test {
  protected:
@@ -59,10 +55,7 @@ class DrScrollBarKeysTest : public ::testing::Test {
   static void Configure(Harness& h) {
     h.Configure(Settings::kMax, Settings::kMin, Settings::kLarge, 100);
   }
-  static std::string State(Harness& h) {
-    return std::to_string(h.bar().Value()) + " at " + std::to_string(h.ThumbOffset()) + ", " +
-           std::to_string(h.changes().size()) + " changes";
-  }
+  static std::string State(Harness& h) { return bartest::BarState(h); }
 
   // The pointer: clicks on the arrow boxes, and presses on the track's end zones beside
   // the thumb (the sequences below keep the thumb away from the spot pressed).
@@ -95,37 +88,12 @@ class DrScrollBarKeysTest : public ::testing::Test {
   }
 
   static void ByKeys(Harness& h, const Action& a) {
-    switch (a.act) {
-      case Act::kDec:
-        return h.env.Key(Settings::kDecKey);
-      case Act::kInc:
-        return h.env.Key(Settings::kIncKey);
-      case Act::kPageDec:
-        return h.env.Key(Key::kPageUp);
-      case Act::kPageInc:
-        return h.env.Key(Key::kPageDown);
-      case Act::kHome:
-        return h.env.Key(Key::kHome);
-      case Act::kEnd:
-        return h.env.Key(Key::kEnd);
-      case Act::kWheelAway:
-      case Act::kWheelToward:
-        h.AimAt(h.Surface("PictImg"));
-        return h.env.Wheel(static_cast<float>(a.act == Act::kWheelAway ? a.notches : -a.notches));
-    }
+    bartest::ByKeys(h, a, Settings::kDecKey, Settings::kIncKey);
   }
 
   template <typename Drive>
   static std::vector<std::string> Run(const std::vector<Action>& actions, Drive drive) {
-    Harness h;
-    Configure(h);
-    std::vector<std::string> trace;
-    for (const Action& a : actions) {
-      drive(h, a);
-      trace.push_back(State(h));
-    }
-    for (const auto v : h.changes()) trace.push_back("change " + std::to_string(v));
-    return trace;
+    return bartest::RunActions<Harness>(actions, Configure, drive);
   }
 };
 

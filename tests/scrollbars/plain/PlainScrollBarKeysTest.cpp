@@ -6,6 +6,7 @@
 
 #include "host/values/Keys.h"
 #include "tests/support/PlainScrollBarHarness.h"
+#include "tests/support/ScrollBarKeys.h"
 
 // The keys and the wheel on both plain bars against the pointer actions they stand for: the
 // same sequence run once with the pointer and once with the keyboard and wheel leaves the
@@ -13,13 +14,9 @@
 namespace twipkit {
 namespace {
 
+using bartest::Act;
+using bartest::Action;
 using plaintest::PlainBarHarness;
-
-enum class Act { kDec, kInc, kPageDec, kPageInc, kHome, kEnd, kWheelAway, kWheelToward };
-struct Action {
-  Act act;
-  int notches = 1;
-};
 
 template <typename Axis>
 class PlainScrollBarKeysTest : public ::testing::Test {
@@ -27,10 +24,7 @@ class PlainScrollBarKeysTest : public ::testing::Test {
   using Harness = PlainBarHarness<Axis>;
 
   static void Configure(Harness& h) { h.Configure(100, 0, 150); }
-  static std::string State(Harness& h) {
-    return std::to_string(h.bar().Value()) + " at " + std::to_string(h.ThumbOffset()) + ", " +
-           std::to_string(h.changes().size()) + " changes";
-  }
+  static std::string State(Harness& h) { return bartest::BarState(h); }
   static float ThumbLength(Harness& h) { return Axis::Length(h.Thumb()); }
 
   // The pointer: arrow steps as each bar takes them, and presses on the track beside the
@@ -65,37 +59,13 @@ class PlainScrollBarKeysTest : public ::testing::Test {
   }
 
   static void ByKeys(Harness& h, const Action& a) {
-    switch (a.act) {
-      case Act::kDec:
-        return h.env.Key(Axis::kIsVertical ? Key::kUp : Key::kLeft);
-      case Act::kInc:
-        return h.env.Key(Axis::kIsVertical ? Key::kDown : Key::kRight);
-      case Act::kPageDec:
-        return h.env.Key(Key::kPageUp);
-      case Act::kPageInc:
-        return h.env.Key(Key::kPageDown);
-      case Act::kHome:
-        return h.env.Key(Key::kHome);
-      case Act::kEnd:
-        return h.env.Key(Key::kEnd);
-      case Act::kWheelAway:
-      case Act::kWheelToward:
-        h.AimAt(h.Surface("PictImg"));
-        return h.env.Wheel(static_cast<float>(a.act == Act::kWheelAway ? a.notches : -a.notches));
-    }
+    bartest::ByKeys(h, a, Axis::kIsVertical ? Key::kUp : Key::kLeft,
+                    Axis::kIsVertical ? Key::kDown : Key::kRight);
   }
 
   template <typename Drive>
   static std::vector<std::string> Run(const std::vector<Action>& actions, Drive drive) {
-    Harness h;
-    Configure(h);
-    std::vector<std::string> trace;
-    for (const Action& a : actions) {
-      drive(h, a);
-      trace.push_back(State(h));
-    }
-    for (const auto v : h.changes()) trace.push_back("change " + std::to_string(v));
-    return trace;
+    return bartest::RunActions<Harness>(actions, Configure, drive);
   }
 };
 
