@@ -1,13 +1,14 @@
 #include "host/sdl/X11ErrorFilter.h"
 
 #include <SDL2/SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "host/sdl/Xlib.h"
 
 namespace twipkit::x11_error_filter {
 namespace {
@@ -27,18 +28,6 @@ LostConnectionEnding& Ending() {
   return ending;
 }
 
-// SDL links Xlib already; loading it through SDL gives that same library, with the one
-// pair of handlers SDL's connections use, without linking it a second way.
-void* Xlib() {
-  static void* const xlib = SDL_LoadObject("libX11.so.6");
-  return xlib;
-}
-
-template <typename Function>
-Function XlibFunction(const char* name) {
-  return Xlib() != nullptr ? reinterpret_cast<Function>(SDL_LoadFunction(Xlib(), name)) : nullptr;
-}
-
 struct WatchedWindow {
   XID id;
   bool gone;
@@ -54,16 +43,6 @@ WatchedWindow* Find(XID id) {
   const auto found = std::find_if(watched.begin(), watched.end(),
                                   [id](const WatchedWindow& window) { return window.id == id; });
   return found != watched.end() ? &*found : nullptr;
-}
-
-XID X11Id(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-      info.subsystem != SDL_SYSWM_X11) {
-    return None;
-  }
-  return info.info.x11.window;
 }
 
 int DropErrorsOfDestroyedWindows(Display* display, XErrorEvent* error) {
@@ -94,7 +73,7 @@ int DropErrorsOfDestroyedWindows(Display* display, XErrorEvent* error) {
 void TolerateMessagesToDestroyedWindows() {
   static bool installed = false;
   if (installed) return;
-  const auto setErrorHandler = XlibFunction<SetErrorHandler>("XSetErrorHandler");
+  const auto setErrorHandler = xlib::Load<SetErrorHandler>("XSetErrorHandler");
   if (setErrorHandler == nullptr) return;
   g_replaced = setErrorHandler(DropErrorsOfDestroyedWindows);
   installed = true;
@@ -102,18 +81,18 @@ void TolerateMessagesToDestroyedWindows() {
 
 void EndOnLostConnection(const std::string& program, int status) {
   Ending() = {program, status};
-  if (const auto setIOErrorHandler = XlibFunction<SetIOErrorHandler>("XSetIOErrorHandler")) {
+  if (const auto setIOErrorHandler = xlib::Load<SetIOErrorHandler>("XSetIOErrorHandler")) {
     setIOErrorHandler(EndAtOnce);
   }
 }
 
 void Watch(SDL_Window* window) {
-  const XID id = X11Id(window);
+  const XID id = xlib::WindowOf(window);
   if (id != None && Find(id) == nullptr) Watched().push_back({id, false});
 }
 
 bool Gone(SDL_Window* window) {
-  const WatchedWindow* watched = Find(X11Id(window));
+  const WatchedWindow* watched = Find(xlib::WindowOf(window));
   return watched != nullptr && watched->gone;
 }
 
