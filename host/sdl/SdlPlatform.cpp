@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "host/runtime/Host.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/Window.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Wait.h"
+#include "host/values/Numeric.h"
+#include "host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

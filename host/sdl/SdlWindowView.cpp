@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "host/widgets/Window.h"
 #include "host/sdl/SurfaceDiff.h"
 #include "host/sdl/X11ErrorFilter.h"
+#include "host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -11,11 +11,11 @@
 #include <csignal>
 #include <cstdio>
 
-#include "host/widgets/APi.h"
 #include "host/runtime/Host.h"
+#include "host/sdl/SdlPlatform.h"
+#include "host/widgets/APi.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Window.h"
-#include "host/sdl/SdlPlatform.h"
 
 namespace {
 
