@@ -208,16 +208,28 @@ void PixelBuffer::Blit(int32_t dx, int32_t dy, int32_t width, int32_t height,
   }
 }
 
-void PixelBuffer::Compose(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip) {
+template <typename Row>
+void PixelBuffer::ForEachRowOf(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip,
+                               Row row) {
   dx = ClampCoordinate(dx);
   dy = ClampCoordinate(dy);
   const PixelRect area =
       Intersect(Intersect(clip, Bounds()), {dx, dy, dx + source.width_, dy + source.height_});
   if (area.Empty()) return;
   for (int32_t y = area.top; y < area.bottom; ++y) {
-    ComposeRow(source.pixels_.data() + source.IndexOf(area.left - dx, y - dy),
-               pixels_.data() + IndexOf(area.left, y), area.right - area.left);
+    row(source.pixels_.data() + source.IndexOf(area.left - dx, y - dy),
+        pixels_.data() + IndexOf(area.left, y), area.right - area.left);
   }
+}
+
+void PixelBuffer::Compose(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip) {
+  ForEachRowOf(source, dx, dy, clip, ComposeRow);
+}
+
+void PixelBuffer::ComposeOpaque(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip) {
+  ForEachRowOf(source, dx, dy, clip, [](const uint32_t* from, uint32_t* to, int32_t count) {
+    std::copy(from, from + count, to);
+  });
 }
 
 void PixelBuffer::ComposeScaled(const PixelBuffer& source, PixelRect destination, PixelRect clip) {

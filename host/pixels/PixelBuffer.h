@@ -58,6 +58,8 @@ class PixelBuffer {
             int32_t sx, int32_t sy, RasterOp op);
   // Draws source over this buffer at (dx, dy) by its alpha, clipped to clip.
   void Compose(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip);
+  // The same for a source whose every pixel is opaque: its rows are copied as they are.
+  void ComposeOpaque(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip);
   // Draws source scaled to the destination rectangle (nearest pixel), by its alpha.
   void ComposeScaled(const PixelBuffer& source, PixelRect destination, PixelRect clip);
   // Applies NOT(pen AND screen) over a rectangle, the shape's raster mode 8.
@@ -76,6 +78,9 @@ class PixelBuffer {
   size_t IndexOf(int32_t x, int32_t y) const {
     return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
   }
+  // Calls row(from, to, count) for each row of source that lands inside clip at (dx, dy).
+  template <typename Row>
+  void ForEachRowOf(const PixelBuffer& source, int32_t dx, int32_t dy, PixelRect clip, Row row);
 
   int32_t width_ = 0;
   int32_t height_ = 0;

@@ -111,12 +111,16 @@ void PictureBox::SizeChanged() {
 }
 
 // The persistent image, when all of it is opaque. The border is left out.
-PixelRect PictureBox::OpaqueArea(PixelRect bounds) const {
+bool PictureBox::ImageOpaque() const {
   if (!opacityKnown_) {
     imageOpaque_ = image_.Opaque();
     opacityKnown_ = true;
   }
-  if (!imageOpaque_) return {};
+  return imageOpaque_;
+}
+
+PixelRect PictureBox::OpaqueArea(PixelRect bounds) const {
+  if (!ImageOpaque()) return {};
   const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
   return Intersect(client,
                    {client.left, client.top, NarrowToInt32(int64_t{client.left} + image_.Width()),
@@ -126,7 +130,11 @@ PixelRect PictureBox::OpaqueArea(PixelRect bounds) const {
 void PictureBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   if (border_ == BorderStyle::kDefault) PaintDefaultBorder(frame, bounds, clip);
   const int32_t border = TwipsToPixels(BorderTwips());
-  frame.Compose(image_, bounds.left + border, bounds.top + border, clip);
+  if (ImageOpaque()) {
+    frame.ComposeOpaque(image_, bounds.left + border, bounds.top + border, clip);
+  } else {
+    frame.Compose(image_, bounds.left + border, bounds.top + border, clip);
+  }
 }
 
 }  // namespace twipkit

@@ -79,6 +79,8 @@ class PictureBox : public Widget {
   int32_t ClientPixelWidth() const;
   int32_t ClientPixelHeight() const;
   void PaintBackground();
+  // Whether every pixel of the image is opaque, looked at again after direct writes.
+  bool ImageOpaque() const;
 
   Colour backColor_ = SystemColour(system_colour::kButtonFace);
   Colour foreColor_ = SystemColour(system_colour::kWindowText);
