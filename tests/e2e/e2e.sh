@@ -199,6 +199,20 @@ e2e_report_line() {
   fail "$name printed no line $index ('$word')"
 }
 
+# Starts another client that takes something from the program (x11-other-client's mode);
+# sets other once it holds it.
+e2e_start_other_client() {  # name mode word
+  e2e_launch "$1" "$X11_OTHER_CLIENT" "$2"
+  other=$e2e_app
+  e2e_report_line "$1" 1 "$3" >/dev/null
+}
+
+e2e_let_go() {  # name
+  kill -TERM "$other"
+  e2e_wait_exit "$other"
+  [ "$e2e_status" -eq 0 ] || fail "$1 ended with status $e2e_status"
+}
+
 # Takes screenshot name with the script's own shot function until the condition (a command
 # run after each shot) holds, for up to 10 s: the window repaints on its own timers, so no
 # fixed wait is long enough on a busy machine or needlessly long on an idle one.

@@ -37,19 +37,6 @@ close_normally() {  # path name
   e2e_expect_silent "$2"
 }
 
-# Starts another client that takes something from the program; sets other once it holds it.
-start_other_client() {  # name mode word
-  e2e_launch "$1" "$X11_OTHER_CLIENT" "$2"
-  other=$e2e_app
-  e2e_report_line "$1" 1 "$3" >/dev/null
-}
-
-let_go() {  # name
-  kill -TERM "$other"
-  e2e_wait_exit "$other"
-  [ "$e2e_status" -eq 0 ] || fail "$1 ended with status $e2e_status"
-}
-
 for ending in close SIGINT SIGTERM; do
   start_confined "$ending"
   case $ending in
@@ -81,11 +68,11 @@ row SIGKILL "$e2e_status" silent "free: the server dropped the dead client's con
 # therefore never hears of it; buttonless moves into the track once the focus is back must
 # find the cursor free for good.
 start_confined focus
-start_other_client other-focus focus focused
+e2e_start_other_client other-focus focus focused
 [ "$(xdotool getwindowfocus)" != "$window" ] || fail "focus: the other client did not take the focus"
 expect_cursor_free focus "while another client has the focus"
 xdotool mouseup 1
-let_go other-focus
+e2e_let_go other-focus
 for tries in $(seq 100); do
   [ "$(xdotool getwindowfocus)" = "$window" ] && break
   sleep 0.05
@@ -105,12 +92,12 @@ row "focus lost" "$e2e_status" silent "free while unfocused and once the focus c
 e2e_launch grab "$TWIPKIT_DEMO"
 demo=$e2e_app
 window=$(e2e_window_of "$demo")
-start_other_client other-grab grab grabbed
+e2e_start_other_client other-grab grab grabbed
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 536 + 14)) $((Y + 38 + 100)) mousedown 1
 xdotool mousemove_relative -- 0 3
 expect_cursor_free grab "while another client holds the pointer"
-let_go other-grab
+e2e_let_go other-grab
 expect_cursor_free grab "after the other client let go of the pointer"
 xdotool mouseup 1
 e2e_confined_thumb_drag "$window"
