@@ -75,6 +75,9 @@ void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 SdlPlatform::SdlPlatform() {
   // Software frames through the window surface: no GL stack is loaded for them.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Every press reaches the controls, the one that gives the window the focus too: SDL
+  // would drop a press that comes within a few milliseconds of the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // X's own events, for the notice that another client destroyed one of our windows.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();

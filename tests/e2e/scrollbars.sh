@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The demonstration window's DR scroll bars under a real pointer: holding the vertical
 # bar's increment box turns its arrow green and moves the thumb down, releasing turns it
-# black; a press on the horizontal track moves that thumb there; a drag of the vertical
-# thumb made of relative moves stays inside the track, and the cursor is free once the
-# drag has ended.
+# black; a press on the horizontal track moves that thumb there, also when it gives the
+# window the focus; a drag of the vertical thumb made of relative moves stays inside the
+# track, and the cursor is free once the drag has ended.
 source "$(dirname "$0")/e2e.sh"
 e2e_start_display
 
 e2e_launch demo "$TWIPKIT_DEMO"
-window=$(e2e_window_of "$e2e_app")
+demo=$e2e_app
+window=$(e2e_window_of "$demo")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 wx=$X
 wy=$Y
@@ -74,6 +75,21 @@ thumb_came_to_the_press() {
 e2e_shot_until pressed-track thumb_came_to_the_press ||
   fail "the horizontal thumb did not leave the start of its track for the press"
 
+# A press that gives the window the focus acts as any other: with another client holding
+# the focus, a press three quarters along the horizontal track, made together with giving
+# the window the focus, brings the thumb there.
+e2e_start_other_client other-focus focus focused
+[ "$(xdotool getwindowfocus)" != "$window" ] || fail "the other client did not take the focus"
+shot before-focus-press
+three_quarters=$((htrack_x + htrack_w * 3 / 4))
+xdotool windowfocus "$window" mousemove $((wx + three_quarters)) $((wy + hbar_y + 15)) click 1
+thumb_came_with_the_focus() {
+  [ "$(changed_in before-focus-press focus-press 32 29 $((three_quarters - 16)) "$hbar_y")" -ge 100 ]
+}
+e2e_shot_until focus-press thumb_came_with_the_focus ||
+  fail "the press that gave the window the focus did not move the horizontal thumb"
+e2e_let_go other-focus
+
 # Drag the vertical thumb: first bring it back to the top with the decrement box, then
 # press beside it, which centres it under the pointer, and drag by relative moves.
 xdotool mousemove $((wx + vbar_x + 14)) $((wy + 8 + 14)) mousedown 1
@@ -109,7 +125,7 @@ e2e_frees_the_cursor along_the_track ||
   fail "the cursor is still held at $(e2e_pointer) after a drag with a large first move"
 
 "$X11_CLOSE_WINDOW" "$window"
-e2e_wait_exit "$e2e_app"
+e2e_wait_exit "$demo"
 [ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
 e2e_expect_silent demo
-echo "scroll bars: green while held, thumb moved by box, track press, confined drag, large first move freed"
+echo "scroll bars: green while held, thumb moved by box, track press, track press with the focus, confined drag, large first move freed"
