@@ -7,7 +7,7 @@
 namespace twipkit {
 namespace {
 
-// Parts of a notch given as floats need not add up to exactly 1 (0.1 ten times); a sum
+// Fractions of a notch given as floats need not add up to exactly 1 (0.1 ten times); a sum
 // this close to a whole number counts as it.
 constexpr double kWholeTolerance = 1e-6;
 

@@ -138,7 +138,7 @@ class Widget {
 
  protected:
   virtual void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
-  // The part of bounds that PaintSelf always covers with opaque pixels, whatever it shows;
+  // The area of bounds that PaintSelf always covers with opaque pixels, whatever it shows;
   // what lies under it need not be painted. A subclass that paints less says so.
   virtual PixelRect OpaqueArea(PixelRect) const { return {}; }
   // Fills clip, the widget's own area, with pixel except where its children paint opaque
