@@ -18,6 +18,17 @@
 namespace twipkit {
 namespace {
 
+// The window composed band by band, rows at a time from the top, as the SDL platform does.
+PixelBuffer ComposedInBands(HeadlessHost& env, Window& window, int32_t rows) {
+  PixelBuffer assembled(window.PixelWidth(), window.PixelHeight(), 0);
+  PixelBuffer band(window.PixelWidth(), rows, 0);
+  for (int32_t top = 0; top < assembled.Height(); top += rows) {
+    env.RenderBand(window, band, top);
+    assembled.Blit(0, top, band.Width(), band.Height(), band, 0, 0, RasterOp::kSrcCopy);
+  }
+  return assembled;
+}
+
 // A platform that composes band by band must show exactly what a whole frame shows,
 // whatever the band height and even with widgets straddling band edges.
 TEST(WindowTest, BandsComposeTheSamePictureAsTheWholeFrame) {
@@ -30,13 +41,7 @@ TEST(WindowTest, BandsComposeTheSamePictureAsTheWholeFrame) {
   env.Advance(150);
   const PixelBuffer whole = env.Render(form);
   for (const int32_t rows : {1, 7, 32, 323, 324, 1000}) {
-    PixelBuffer assembled(whole.Width(), whole.Height(), 0);
-    PixelBuffer band(whole.Width(), rows, 0);
-    for (int32_t top = 0; top < whole.Height(); top += rows) {
-      env.RenderBand(form, band, top);
-      assembled.Blit(0, top, band.Width(), band.Height(), band, 0, 0, RasterOp::kSrcCopy);
-    }
-    EXPECT_EQ(assembled.Pixels(), whole.Pixels()) << rows << " rows a band";
+    EXPECT_EQ(ComposedInBands(env, form, rows).Pixels(), whole.Pixels()) << rows << " rows a band";
   }
 }
 
@@ -191,13 +196,8 @@ TEST_F(FocusCueTest, BandsAndTheDirtyAreaAgreeWithTheCue) {
   }
   // Bands that start on odd rows dot the outline as the whole frame does.
   for (const int32_t rows : {1, 7, 301}) {
-    PixelBuffer assembled(whole.Width(), whole.Height(), 0);
-    PixelBuffer band(whole.Width(), rows, 0);
-    for (int32_t top = 0; top < whole.Height(); top += rows) {
-      env.RenderBand(window, band, top);
-      assembled.Blit(0, top, band.Width(), band.Height(), band, 0, 0, RasterOp::kSrcCopy);
-    }
-    EXPECT_EQ(assembled.Pixels(), whole.Pixels()) << rows << " rows a band";
+    EXPECT_EQ(ComposedInBands(env, window, rows).Pixels(), whole.Pixels())
+        << rows << " rows a band";
   }
 }
 
