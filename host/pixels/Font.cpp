@@ -215,7 +215,7 @@ const Font::Blends& Font::BlendsOver(uint32_t pixel, uint32_t under) const {
   return blends_;
 }
 
-std::optional<Font::Coverage> Font::CoverageOf(const PixelBuffer& rendered) {
+Font::Coverage Font::CoverageOf(const PixelBuffer& rendered) {
   Coverage coverage;
   coverage.width = rendered.Width();
   coverage.height = rendered.Height();
@@ -249,7 +249,9 @@ const Font::Coverage* Font::CoverageFor(const std::string& text) const {
     const SdlSurface rendered(
         TTF_RenderUTF8_Blended(face_->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
     const std::optional<PixelBuffer> pixels = rendered.ToPixels();
-    found = coverage_.emplace(text, pixels ? CoverageOf(*pixels) : std::nullopt).first;
+    std::optional<Coverage> coverage;
+    if (pixels) coverage = CoverageOf(*pixels);
+    found = coverage_.emplace(text, std::move(coverage)).first;
   }
   return found->second ? &*found->second : nullptr;
 }

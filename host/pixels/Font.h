@@ -49,7 +49,7 @@ class Font {
     std::vector<int32_t> inkLeft;
     std::vector<int32_t> inkRight;
   };
-  static std::optional<Coverage> CoverageOf(const PixelBuffer& rendered);
+  static Coverage CoverageOf(const PixelBuffer& rendered);
   // Text lies mostly on one colour, its box's background: the blends of the text's pixel
   // over that colour, one for each coverage, are worked out once and then looked up.
   struct Blends {
