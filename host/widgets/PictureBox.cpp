@@ -110,7 +110,6 @@ void PictureBox::SizeChanged() {
   }
 }
 
-// The persistent image, when all of it is opaque. The border is left out.
 bool PictureBox::ImageOpaque() const {
   if (!opacityKnown_) {
     imageOpaque_ = image_.Opaque();
@@ -119,6 +118,7 @@ bool PictureBox::ImageOpaque() const {
   return imageOpaque_;
 }
 
+// The persistent image, when all of it is opaque. The border is left out.
 PixelRect PictureBox::OpaqueArea(PixelRect bounds) const {
   if (!ImageOpaque()) return {};
   const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
