@@ -48,7 +48,7 @@ TEST(WindowTest, BandsComposeTheSamePictureAsTheWholeFrame) {
 // A widget whose background is left unpainted because children cover it must really be
 // covered: composed over two different leftovers, every window gives the same pixels.
 // The picture box is written through directly with pixels that let the window show
-// through, after which its image no longer counts as covering.
+// through, after which its image no longer counts as covering and is blended, not copied.
 class SeeThroughWindow : public Window {
  public:
   SeeThroughWindow() : Window("SeeThrough"), box(Add<PictureBox>("Box")) {
@@ -79,6 +79,8 @@ TEST(WindowTest, EveryPixelIsPaintedWhateverTheFrameHeldBefore) {
     env.RenderBand(window, black, 0);
     env.RenderBand(window, white, 0);
     EXPECT_EQ(black.Pixels(), white.Pixels()) << name;
+    // Copying the see-through pixels as they are would leave them see-through on screen.
+    EXPECT_TRUE(black.Opaque()) << name;
   }
 }
 
