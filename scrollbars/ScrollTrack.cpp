@@ -87,16 +87,6 @@ std::optional<ScrollTrack::TrackRect> ScrollTrack::ReachableClip(const TrackRect
   return reachable;
 }
 
-bool ScrollTrack::DragCanEnd(const TrackRect& clip, const TrackRect& track,
-                             const TrackRect& thumb) {
-  const std::optional<TrackRect> reachable = ReachableClip(clip, track);
-  if (!reachable) return false;
-  const bool underTheThumb =
-      thumb.alongStart <= reachable->alongStart && reachable->alongEnd <= thumb.alongEnd &&
-      thumb.acrossStart <= reachable->acrossStart && reachable->acrossEnd <= thumb.acrossEnd;
-  return !underTheThumb;
-}
-
 float ScrollTrack::StepFrom(Step step, float stepPos, double large, float trackLength,
                             float thumbLength) {
   if (step == Step::kDecrement) {

@@ -112,9 +112,6 @@ class ScrollTrack {
   // far from the thumb could confine the cursor where no move ever reaches the track again. The
   // confinement is normalised first, as the desktop would.
   static std::optional<TrackRect> ReachableClip(const TrackRect& clip, const TrackRect& track);
-  // Whether a buttonless move inside clip can still reach the track beside the thumb, the
-  // two given by the pixels of them that show.
-  static bool DragCanEnd(const TrackRect& clip, const TrackRect& track, const TrackRect& thumb);
 
   // The position an arrow step presses at: moved by large toward its end unless it already
   // lies past the boundary it is heading for. The sum is taken in double and stored as a

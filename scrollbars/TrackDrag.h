@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/pixels/PixelBuffer.h"
+#include "host/values/Keys.h"
 #include "host/values/ScreenTypes.h"
 #include "host/widgets/APi.h"
 #include "host/widgets/Widget.h"
@@ -13,7 +14,7 @@
 namespace twipkit {
 
 // The cursor's side of a thumb drag, alike in every scroll bar: where a drag confines the
-// cursor, when it lets it go, and the rule that a released drag can always be ended. Bar
+// cursor and when it lets it go. Bar
 // names its track PictImg and its thumb ImgCurseur and keeps m_anchor, m_dragging (a
 // 16-bit boolean), m_dragClip and m_savedClip; Axis says which way its track runs.
 template <typename Bar, typename Axis>
@@ -43,18 +44,16 @@ class TrackDrag {
     bar.m_dragging = kFalse;
   }
 
-  // A release over the track. Where the thumb now covers all of the confinement the pointer
-  // can reach (another button's press may have moved it there), no buttonless move could
-  // end the drag, so it ends here.
-  static void Release(Bar& bar) {
-    if (bar.m_dragging == kFalse) return;
-    if (ScrollTrack::DragCanEnd(Axis::FromScreen(bar.m_dragClip),
-                                Axis::FromScreen(OnScreen(bar, bar.PictImg)),
-                                Axis::FromScreen(OnScreen(bar, bar.ImgCurseur)))) {
-      return;
-    }
-    End(bar);
+  // The primary button's release ends the drag and frees the cursor at once: a drag held on
+  // until a buttonless move reached the track beside the thumb would keep the cursor where
+  // the thumb, moved meanwhile or covering all of the confinement, may leave no such place.
+  static void Release(Bar& bar, int16_t button) {
+    if (button == button::kLeft) End(bar);
   }
+
+  // While the thumb is dragged it follows the pointer alone: a step from the wheel, a key or
+  // the owner would move it out from under the pointer.
+  static bool InProgress(const Bar& bar) { return bar.m_dragging != kFalse; }
 
  private:
   static constexpr int16_t kTrue = -1;

@@ -79,8 +79,8 @@ void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& 
   Behaviour::MoveOnTrack(*this, Button, X, Y);
 }
 
-void ControlHScrollBarDR::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Behaviour::ReleaseOnTrack(*this);
+void ControlHScrollBarDR::LblSlider_MouseUp(int16_t& Button, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this, Button);
 }
 
 void ControlHScrollBarDR::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {

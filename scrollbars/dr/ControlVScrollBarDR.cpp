@@ -82,8 +82,8 @@ void ControlVScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& 
   Behaviour::MoveOnTrack(*this, Button, X, Y);
 }
 
-void ControlVScrollBarDR::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Behaviour::ReleaseOnTrack(*this);
+void ControlVScrollBarDR::LblSlider_MouseUp(int16_t& Button, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this, Button);
 }
 
 void ControlVScrollBarDR::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {

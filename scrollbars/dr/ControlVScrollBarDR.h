@@ -55,7 +55,8 @@ class ControlVScrollBarDR : public CompositeControl {
   // Centres the thumb where target lies on the track, as a press there would, so that the
   // value becomes target itself (held within the bounds), raising Change if it changed; the
   // Value writer lands on the value its scale maps to instead. The next arrow step starts
-  // from the thumb's centre, as after a drag. For owners that scroll by whole values.
+  // from the thumb's centre, as after a drag. For owners that scroll by whole values; while
+  // the thumb is dragged it follows the pointer alone and this does nothing.
   void ScrollTo(int32_t target);
 
   // Raised with the bar's own value; a handler that assigns to it changes the value.

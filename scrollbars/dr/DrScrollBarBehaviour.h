@@ -118,7 +118,7 @@ class DrScrollBarBehaviour {
     Report(bar, MapOffset(bar, p - bar.m_anchor));
   }
 
-  static void ReleaseOnTrack(Bar& bar) { Drag::Release(bar); }
+  static void ReleaseOnTrack(Bar& bar, int16_t button) { Drag::Release(bar, button); }
   static void Terminate(Bar& bar) { Drag::End(bar); }
 
   // An arrow box held down: its flag set, the timer waiting the delay to repeat, its face
@@ -162,12 +162,12 @@ class DrScrollBarBehaviour {
     }
   }
 
-  // The keys of the focused bar, each what a pointer action does (with Ctrl or Alt held,
-  // none does anything): Up or Left and Down or Right step as a click on an arrow box does,
-  // Page Up and Page Down take a page of such steps, Home and End press the track where its
-  // end zones begin, which gives Min or Max exactly.
+  // The keys of the focused bar, each what a pointer action does (with Ctrl or Alt held, or
+  // while the thumb is dragged, none does anything): Up or Left and Down or Right step as a
+  // click on an arrow box does, Page Up and Page Down take a page of such steps, Home and
+  // End press the track where its end zones begin, which gives Min or Max exactly.
   static void KeyDown(Bar& bar, Key key, int16_t shift) {
-    if ((shift & (shift_state::kCtrl | shift_state::kAlt)) != 0) return;
+    if ((shift & (shift_state::kCtrl | shift_state::kAlt)) != 0 || Drag::InProgress(bar)) return;
     switch (key) {
       case Key::kUp:
       case Key::kLeft:
@@ -194,8 +194,9 @@ class DrScrollBarBehaviour {
     }
   }
 
-  // A click's step per notch, away from the user toward Min.
+  // A click's step per notch, away from the user toward Min; none while the thumb is dragged.
   static bool WheelTurned(Bar& bar, int32_t notches) {
+    if (Drag::InProgress(bar)) return true;
     Steps(bar, notches > 0 ? Track::Step::kDecrement : Track::Step::kIncrement,
           std::abs(int64_t{notches}));
     return true;
@@ -204,8 +205,10 @@ class DrScrollBarBehaviour {
   // For an owner that scrolls by whole values: the thumb is centred where target lies, as a
   // press there centres it, and the value becomes target (held within the bounds). The thumb
   // is then where the owner moved it, as a drag would have: the next arrow step starts
-  // from its centre, not from where the last step left off.
+  // from its centre, not from where the last step left off. Nothing while the thumb is
+  // dragged.
   static void ScrollTo(Bar& bar, int32_t target) {
+    if (Drag::InProgress(bar)) return;
     PressTrackAt(
         bar, kCentreButton,
         Track::PositionOfValue(target, bar.m_min, bar.m_max, TrackLength(bar), ThumbLength(bar)));

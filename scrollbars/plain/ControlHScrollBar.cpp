@@ -100,8 +100,8 @@ void ControlHScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X,
   Behaviour::MoveOnTrack(*this, Button, X, Y);
 }
 
-void ControlHScrollBar::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Behaviour::ReleaseOnTrack(*this);
+void ControlHScrollBar::LblSlider_MouseUp(int16_t& Button, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this, Button);
 }
 
 void ControlHScrollBar::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {

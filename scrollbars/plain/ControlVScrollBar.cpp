@@ -114,8 +114,8 @@ void ControlVScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X,
   Behaviour::MoveOnTrack(*this, Button, X, Y);
 }
 
-void ControlVScrollBar::LblSlider_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Behaviour::ReleaseOnTrack(*this);
+void ControlVScrollBar::LblSlider_MouseUp(int16_t& Button, int16_t&, float&, float&) {
+  Behaviour::ReleaseOnTrack(*this, Button);
 }
 
 void ControlVScrollBar::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {

@@ -115,7 +115,7 @@ class PlainScrollBarBehaviour {
                                           bar.m_max));
   }
 
-  static void ReleaseOnTrack(Bar& bar) { Drag::Release(bar); }
+  static void ReleaseOnTrack(Bar& bar, int16_t button) { Drag::Release(bar, button); }
   static void Terminate(Bar& bar) { Drag::End(bar); }
 
   // One arrow step: the position moves by Large unless it lies past the boundary it heads
@@ -129,14 +129,14 @@ class PlainScrollBarBehaviour {
     }
   }
 
-  // The keys of the focused bar, each what a pointer action does (with Ctrl or Alt held,
-  // none does anything): Up or Left and Down or Right take one arrow step, whether or not
-  // the bar's timer runs; Page Up and Page Down press the track a thumb's length before or
-  // after the thumb's centre, which moves the thumb by its length; Home and End press the
-  // track where its end zones begin, which gives Min or Max exactly and leaves the stepping
-  // position on the thumb's centre there.
+  // The keys of the focused bar, each what a pointer action does (with Ctrl or Alt held, or
+  // while the thumb is dragged, none does anything): Up or Left and Down or Right take one
+  // arrow step, whether or not the bar's timer runs; Page Up and Page Down press the track a
+  // thumb's length before or after the thumb's centre, which moves the thumb by its length;
+  // Home and End press the track where its end zones begin, which gives Min or Max exactly
+  // and leaves the stepping position on the thumb's centre there.
   static void KeyDown(Bar& bar, Key key, int16_t shift) {
-    if ((shift & (shift_state::kCtrl | shift_state::kAlt)) != 0) return;
+    if ((shift & (shift_state::kCtrl | shift_state::kAlt)) != 0 || Drag::InProgress(bar)) return;
     switch (key) {
       case Key::kUp:
       case Key::kLeft:
@@ -164,8 +164,9 @@ class PlainScrollBarBehaviour {
   }
 
   // An arrow step per notch, away from the user toward Min, each raising Change as a step
-  // does.
+  // does; none while the thumb is dragged.
   static bool WheelTurned(Bar& bar, int32_t notches) {
+    if (Drag::InProgress(bar)) return true;
     const Track::Step step = notches > 0 ? Track::Step::kDecrement : Track::Step::kIncrement;
     for (int64_t i = std::abs(int64_t{notches}); i > 0; --i) StepToward(bar, step);
     return true;

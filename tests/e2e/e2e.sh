@@ -148,21 +148,6 @@ e2e_confined_thumb_drag() {  # window [middle top length]
   fail "the thumb drag never confined the cursor"
 }
 
-# Tries up to 100 times: the move given by the command (called with the try's number),
-# then one far to the bottom right; true once the pointer gets there, i.e. nothing confines
-# it any more. After a drag the pointer rests on the thumb, and only a buttonless move onto
-# the track beside it ends the drag.
-e2e_frees_the_cursor() {  # move-command...
-  local tries
-  for tries in $(seq 100); do
-    "$@" "$tries"
-    xdotool mousemove_relative -- 2000 2000
-    [ "$(e2e_pointer)" = "1279 1023" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 # Counts the pixels of a region (WxH+X+Y) darker than mid-grey.
 e2e_dark_pixels() {
   convert "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \

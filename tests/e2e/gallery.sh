@@ -101,8 +101,7 @@ xdotool mouseup 1
 # Drags a thumb: a press on the track 100 pixels from its start, beside the thumb resting
 # there, a small first move that starts the drag, then ten steps it can follow; what the
 # part shows must change. Then the pointer is pushed across and along the track and must
-# stay on it, and after the release a buttonless move along the track beside the thumb must
-# give the cursor back.
+# stay on it, and the release must give the cursor back.
 drag() {  # name part axis across breadth start length
   local name=$1 axis=$3 across=$4 breadth=$5 start=$6 length=$7 step x y move
   local -n shown=$2
@@ -132,14 +131,7 @@ drag() {  # name part axis across breadth start length
       fail "$name: moving by $move during the drag took the pointer to $x $y, off the track"
   done
   xdotool mouseup 1
-  along() {
-    if [ "$axis" = vertical ]; then
-      xdotool mousemove $((wx + middle)) $((wy + start + $1 * 7 % length))
-    else
-      xdotool mousemove $((wx + start + $1 * 7 % length)) $((wy + middle))
-    fi
-  }
-  e2e_frees_the_cursor along || fail "$name: the cursor is still held at $(e2e_pointer) after the drag"
+  e2e_cursor_free || fail "$name: the cursor is still held at $(e2e_pointer) after the release"
 }
 
 drag container content vertical "${ctl_track[@]}"

@@ -3,7 +3,7 @@
 # bar's increment box turns its arrow green and moves the thumb down, releasing turns it
 # black; a press on the horizontal track moves that thumb there, also when it gives the
 # window the focus; a drag of the vertical thumb made of relative moves stays inside the
-# track, and the cursor is free once the drag has ended.
+# track, and the release frees the cursor.
 source "$(dirname "$0")/e2e.sh"
 e2e_start_display
 
@@ -105,24 +105,18 @@ for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
     [ "$y" -ge "$track_top" ] && [ "$y" -lt "$track_bottom" ] ||
     fail "moving by $move during the drag took the pointer to $x $y, outside the track"
 done
+# The release ends the drag and frees the cursor, although the pointer rests on the thumb.
 xdotool mouseup 1
+e2e_cursor_free || fail "the cursor is still held at $(e2e_pointer) after the drag"
 
-up_off_the_thumb() { xdotool mousemove_relative -- 0 -60; }
-along_the_track() { xdotool mousemove $((wx + vbar_x + 14)) $((wy + vtrack_y + $1 % vtrack_h)); }
-
-# The pointer rests on the thumb; a buttonless move along the track off it ends the drag
-# and frees the cursor, once the program has seen it.
-e2e_frees_the_cursor up_off_the_thumb || fail "the cursor is still held at $(e2e_pointer) after the drag"
-
-# One large first move of a drag lands far above the thumb; once released, a move along
-# the track gives the cursor back.
+# One large first move of a drag lands far above the thumb; the release gives the cursor
+# back.
 xdotool mousemove $((wx + 550)) $((wy + 150)) mousedown 1
 sleep 0.1
 xdotool mousemove_relative -- 0 -250
 sleep 0.1
 xdotool mouseup 1
-e2e_frees_the_cursor along_the_track ||
-  fail "the cursor is still held at $(e2e_pointer) after a drag with a large first move"
+e2e_cursor_free || fail "the cursor is still held at $(e2e_pointer) after a drag with a large first move"
 
 "$X11_CLOSE_WINDOW" "$window"
 e2e_wait_exit "$demo"

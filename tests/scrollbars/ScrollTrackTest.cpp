@@ -267,26 +267,6 @@ TEST(ScrollTrackTest, ReachableClipIsTheConfinementCutToTheTrack) {
   }
 }
 
-TEST(ScrollTrackTest, DragCanEndWhereTheConfinementReachesTheTrackBesideTheThumb) {
-  using Rect = ScrollTrack::TrackRect;
-  const Rect track = {200, 437, 100, 129};
-  struct Case {
-    const char* name;
-    Rect clip, thumb;
-    bool canEnd;
-  };
-  const Case cases[] = {
-      {"the thumb's travel beside it", {216, 422, 100, 129}, {300, 332, 98, 130}, true},
-      {"under the thumb", {216, 225, 100, 129}, {204, 236, 98, 130}, false},
-      {"a narrower thumb beside it", {216, 225, 100, 129}, {204, 236, 105, 125}, true},
-      {"off the track", {30, 40, 100, 129}, {300, 332, 98, 130}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ScrollTrack::DragCanEnd(c.clip, track, c.thumb), c.canEnd);
-  }
-}
-
 TEST(ScrollTrackTest, StepsPassTheirBoundaryOnceAndSnapBackFromTheOther) {
   constexpr float kLarge = 172.67442f;  // the vertical demonstration bar's step
   struct Case {

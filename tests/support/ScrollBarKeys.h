@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -60,6 +62,25 @@ std::vector<std::string> RunActions(const std::vector<Action>& actions, Configur
   }
   for (const auto v : h.changes()) trace.push_back("change " + std::to_string(v));
   return trace;
+}
+
+// A thumb being dragged follows the pointer alone: the wheel and every key of the bar leave
+// the bar as the drag has it, and once the button is released a key steps it again.
+template <typename Axis, typename Harness>
+void ExpectKeysAndWheelWaitForTheDrag(Harness& h, Key decKey, Key incKey) {
+  const float middle = Axis::Length(h.Surface("PictImg")) / 2.0f;
+  h.PressTrack(middle);
+  h.AimAtTrack(middle + 30.0f);
+  const std::string dragged = BarState(h);
+  for (const Key key : {decKey, incKey, Key::kPageUp, Key::kPageDown, Key::kHome, Key::kEnd}) {
+    h.env.Key(key);
+  }
+  h.env.Wheel(3.0f);
+  h.env.Wheel(-30.0f);
+  EXPECT_EQ(BarState(h), dragged);
+  h.env.Release();
+  h.env.Key(incKey);
+  EXPECT_NE(BarState(h), dragged);
 }
 
 }  // namespace twipkit::bartest

@@ -214,22 +214,24 @@ TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
   EXPECT_FLOAT_EQ(ThumbOffset(), 959.0f + kLarge - 240.0f);
 }
 
-TEST_F(ControlVScrollBarDRTest, DragEndsOnlyOnAButtonlessMoveOverTheTrack) {
+TEST_F(ControlVScrollBarDRTest, DragEndsAtTheRelease) {
   ConfigureDemo();
   PressTrack(1000);
   AimAtTrack(1000);
   AimAtTrack(1100);  // thumb 860 .. 1340
-  const ScreenRect dragClip = Clip();
-  ASSERT_NE(dragClip, Desktop());
+  ASSERT_NE(Clip(), Desktop());
+  // The release frees the cursor with the pointer still on the thumb, where no buttonless
+  // move could reach the track.
   env.Release(button::kLeft);
-  // Buttonless moves over the thumb image reach the image, not the track.
-  env.MoveBy(0, 5);
-  AimAtTrack(900);
-  EXPECT_EQ(Clip(), dragClip);
-  // Along the track off the thumb, the first buttonless move frees the cursor.
-  AimAtTrack(300);
   EXPECT_EQ(Clip(), Desktop());
-  EXPECT_FLOAT_EQ(ThumbOffset(), 860.0f);
+  // The next drag begins as the first did: it confines the cursor again and frees it again.
+  PressTrack(300);
+  AimAtTrack(300);
+  EXPECT_NE(Clip(), Desktop());
+  AimAtTrack(400);
+  EXPECT_FLOAT_EQ(ThumbOffset(), 160.0f);
+  env.Release(button::kLeft);
+  EXPECT_EQ(Clip(), Desktop());
 }
 
 TEST(ControlVScrollBarDRClipTest, DragEndRestoresTheRectangleSavedAtInitialize) {

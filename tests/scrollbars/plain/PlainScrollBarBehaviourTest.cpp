@@ -164,7 +164,7 @@ TYPED_TEST(PlainScrollBarBehaviourTest, OtherButtonsPressLikeThePrimaryButDoNotD
   this->env.Release(button::kRight);
 }
 
-TYPED_TEST(PlainScrollBarBehaviourTest, DragConfinesTheCursorUntilAButtonlessMoveOffTheThumb) {
+TYPED_TEST(PlainScrollBarBehaviourTest, DragConfinesTheCursorUntilTheRelease) {
   using Numbers = AxisNumbers<TypeParam>;
   this->Configure(100, 0, 100);
   this->PressTrack(Numbers::kMiddle);
@@ -176,11 +176,8 @@ TYPED_TEST(PlainScrollBarBehaviourTest, DragConfinesTheCursorUntilAButtonlessMov
   this->DragAlong(Numbers::kMiddle, 1e4f);
   EXPECT_GE(this->ThumbOffset(), Numbers::kTravel);
   EXPECT_EQ(this->bar().Value(), 100);
+  // The release frees the cursor, although the pointer rests on the thumb.
   this->env.Release(button::kLeft);
-  // Over the thumb a buttonless move does not reach the track: the cursor stays held.
-  this->env.MoveBy(0, 0);
-  EXPECT_EQ(this->Clip(), Numbers::kDragClip);
-  this->AimAtTrack(Numbers::kMiddle);
   EXPECT_EQ(this->Clip(), this->Desktop());
 }
 
