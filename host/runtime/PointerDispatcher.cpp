@@ -59,7 +59,14 @@ Widget* PointerDispatcher::Target(Window& window, float x, float y) const {
   return captured != nullptr ? captured : HitTest(window, x, y);
 }
 
+void PointerDispatcher::Remember(Window& window, float x, float y) {
+  lastWindow_ = window.hWnd();
+  lastX_ = x;
+  lastY_ = y;
+}
+
 void PointerDispatcher::Press(Window& window, float x, float y, int16_t button, int16_t shift) {
+  Remember(window, x, y);
   Widget& target = *Target(window, x, y);
   capture_ = target.hWnd();
   held_ = static_cast<int16_t>(held_ | button);
@@ -74,6 +81,7 @@ void PointerDispatcher::Press(Window& window, float x, float y, int16_t button, 
 }
 
 void PointerDispatcher::Move(Window& window, float x, float y, int16_t buttons, int16_t shift) {
+  Remember(window, x, y);
   // A buttonless move means every release happened, even ones the platform never reported.
   if (buttons == 0) {
     held_ = 0;
@@ -91,6 +99,7 @@ void PointerDispatcher::Move(Window& window, float x, float y, int16_t buttons, 
 }
 
 void PointerDispatcher::Release(Window& window, float x, float y, int16_t button, int16_t shift) {
+  Remember(window, x, y);
   Widget* pressed = held_ != 0 ? Captured() : nullptr;
   Widget& target = pressed != nullptr ? *pressed : *HitTest(window, x, y);
   held_ = static_cast<int16_t>(held_ & ~button);
@@ -101,6 +110,20 @@ void PointerDispatcher::Release(Window& window, float x, float y, int16_t button
   if (pressed != nullptr && released && button == button::kLeft &&
       HitTest(window, x, y) == pressed) {
     pressed->Click.Raise();
+  }
+}
+
+void PointerDispatcher::ReleaseUnheard(int16_t buttons, int16_t shift) {
+  // One release a button, as the platform would have given them; the buttons of a window
+  // that is gone are only forgotten.
+  for (const int16_t button : {button::kLeft, button::kRight, button::kMiddle}) {
+    if ((held_ & buttons & button) == 0) continue;
+    if (auto* window = dynamic_cast<Window*>(Widget::FromHandle(lastWindow_))) {
+      Release(*window, lastX_, lastY_, button, shift);
+    } else {
+      held_ = static_cast<int16_t>(held_ & ~button);
+      if (held_ == 0) capture_ = 0;
+    }
   }
 }
 

@@ -24,6 +24,12 @@ class PointerDispatcher {
   // make whole ones, and only whole notches reach the widgets.
   void Wheel(Window& window, float x, float y, float notches);
 
+  // For a platform that learns a release happened where it could not hear of it: the held
+  // buttons among these are released where the pointer was last seen, as if it had.
+  void ReleaseUnheard(int16_t buttons, int16_t shift);
+
+  // The buttons pressed and not yet released, as the dispatcher heard of them.
+  int16_t Held() const { return held_; }
   Widget* Captured() const;
   // Called with every widget that receives a press, before its handlers run.
   void OnPress(std::function<void(Widget&)> hook) { onPress_ = std::move(hook); }
@@ -32,8 +38,13 @@ class PointerDispatcher {
 
  private:
   Widget* Target(Window& window, float x, float y) const;
+  void Remember(Window& window, float x, float y);
 
   WindowHandle capture_ = 0;
+  // Where the pointer was last given, in twips from the client origin of that window.
+  WindowHandle lastWindow_ = 0;
+  float lastX_ = 0.0f;
+  float lastY_ = 0.0f;
   int16_t held_ = 0;
   WheelNotches wheel_;
   std::function<void(Widget&)> onPress_;

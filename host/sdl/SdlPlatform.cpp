@@ -8,6 +8,7 @@
 #include "host/runtime/Host.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/X11ErrorFilter.h"
+#include "host/sdl/X11Pointer.h"
 #include "host/sdl/X11Wait.h"
 #include "host/values/Numeric.h"
 #include "host/widgets/Window.h"
@@ -123,9 +124,11 @@ void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
       return;
     }
   }
+  if (ButtonsMayBeHeld(host)) timeoutMicros = std::min(timeoutMicros, kButtonCheckMicros);
   SDL_Event event;
   bool pending = timeoutMicros > 0 ? WaitForEvent(event, WaitMillis(timeoutMicros))
                                    : SDL_PollEvent(&event) == 1;
+  MatchServerButtons(host);
   for (; pending; pending = SDL_PollEvent(&event) == 1) HandleEvent(host, event);
   CloseDestroyedWindows(host);
 }
@@ -176,28 +179,21 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
     case SDL_SYSWMEVENT:
       x11_error_filter::NoticeDestroyed(*event.syswm.msg);
       return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(host, event.button);
+      return;
     default:
       break;
   }
   const SdlWindowView* view = nullptr;
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      view = ViewWithId(event.button.windowID);
-      const int16_t button = sdl_input::ButtonFromSdl(event.button.button);
-      if (view == nullptr || button == button::kNone) return;
-      auto deliver = event.type == SDL_MOUSEBUTTONDOWN ? &PointerDispatcher::Press
-                                                       : &PointerDispatcher::Release;
-      (host.Pointer().*deliver)(view->Owner(), PixelsToTwips(event.button.x),
-                                PixelsToTwips(event.button.y), button, ModifierShift());
-      return;
-    }
     case SDL_MOUSEMOTION:
       view = ViewWithId(event.motion.windowID);
       if (view == nullptr) return;
-      host.Pointer().Move(view->Owner(), PixelsToTwips(event.motion.x),
-                          PixelsToTwips(event.motion.y),
-                          sdl_input::ButtonsFromSdlMask(event.motion.state), ModifierShift());
+      host.Pointer().Move(
+          view->Owner(), PixelsToTwips(event.motion.x), PixelsToTwips(event.motion.y),
+          sdl_input::ButtonsFromSdlMask(event.motion.state & ~releasedBehindSdl_), ModifierShift());
       return;
     case SDL_MOUSEWHEEL:
       view = ViewWithId(event.wheel.windowID);
@@ -217,6 +213,29 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
     default:
       return;
   }
+}
+
+void SdlPlatform::HandleButton(Host& host, const SDL_MouseButtonEvent& event) {
+  const SdlWindowView* view = ViewWithId(event.windowID);
+  const int16_t button = sdl_input::ButtonFromSdl(event.button);
+  const float x = PixelsToTwips(event.x);
+  const float y = PixelsToTwips(event.y);
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (view != nullptr && button != button::kNone) {
+      host.Pointer().Press(view->Owner(), x, y, button, ModifierShift());
+    }
+    return;
+  }
+  releasedBehindSdl_ &= ~SDL_BUTTON(event.button);
+  if (view != nullptr) {
+    if (button != button::kNone)
+      host.Pointer().Release(view->Owner(), x, y, button, ModifierShift());
+  } else {
+    // Released with the pointer over no window of ours: the press was ours all the same.
+    host.Pointer().ReleaseUnheard(button, ModifierShift());
+  }
+  // The last button up ends any confinement, whoever asked for it.
+  if (SDL_GetMouseState(nullptr, nullptr) == 0) ReleaseConfinement();
 }
 
 void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
@@ -256,6 +275,33 @@ void SdlPlatform::PointerLeft(Host& host, SdlWindowView& view) {
   const ScreenPoint origin = view.ClientOrigin();
   host.Pointer().Move(view.Owner(), PixelsToTwips(x - origin.x), PixelsToTwips(y - origin.y),
                       sdl_input::ButtonsFromSdlMask(mask), ModifierShift());
+}
+
+bool SdlPlatform::ButtonsMayBeHeld(Host& host) const {
+  return confinement_ || host.Pointer().Held() != 0 || SDL_GetMouseState(nullptr, nullptr) != 0;
+}
+
+void SdlPlatform::MatchServerButtons(Host& host) {
+  if (views_.empty() || !ButtonsMayBeHeld(host)) return;
+  const std::optional<Uint32> server = x11_pointer::HeldButtons(views_.front()->Get());
+  if (!server) return;
+  const Uint32 unheard = SDL_GetMouseState(nullptr, nullptr) & ~*server & ~releasedBehindSdl_;
+  if (unheard != 0) {
+    // SDL reports each release as it takes it in, and the controls hear it through that.
+    SDL_Window* window = confinement_ ? confinement_->window : SDL_GetMouseFocus();
+    if (window == nullptr) window = views_.front()->Get();
+    for (Uint8 button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_RIGHT; ++button) {
+      if ((unheard & SDL_BUTTON(button)) != 0) x11_pointer::PutBackRelease(window, button);
+    }
+    releasedBehindSdl_ |= unheard;
+  }
+  if (*server != 0) return;
+  ReleaseConfinement();
+  // What SDL will not report was never heard by it either: those the dispatcher releases now.
+  host.Pointer().ReleaseUnheard(
+      static_cast<int16_t>(host.Pointer().Held() &
+                           ~sdl_input::ButtonsFromSdlMask(releasedBehindSdl_)),
+      ModifierShift());
 }
 
 // SDL lifts a confinement while its window is without the focus and puts it back when the

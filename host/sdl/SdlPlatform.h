@@ -21,6 +21,13 @@ inline constexpr int kLostDisplayStatus = 3;
 // queue, the pointer confined with the window's mouse rectangle. SDL's video subsystem
 // must be initialised before one is made; the confinement is released when the window
 // that holds it closes and when the platform goes away.
+//
+// A confinement holds only while a button is held. SDL's button state is a cache that
+// misses a release made over another client once the window has lost its hold on the
+// pointer, so while any button is believed held the server's own state is asked, before
+// each batch of input and at least every kButtonCheckMicros: a button the server no longer
+// holds is released everywhere (SDL, the dispatcher and so the controls), and with none
+// held no confinement is left in force.
 class SdlPlatform : public Platform {
  public:
   SdlPlatform();
@@ -47,6 +54,9 @@ class SdlPlatform : public Platform {
   ScreenPoint WindowClientOrigin(const Window& window) const override;
   void Present(Window& window) override;
   void PumpEvents(Host& host, int64_t timeoutMicros) override;
+  // How often the server's buttons are asked while one is believed held: the classic
+  // timer's tick.
+  static constexpr int64_t kButtonCheckMicros = 15'625;
 
   void GetClipCursor(ScreenRect& rect) override;
   void ClipCursor(const ScreenRect& rect) override;
@@ -70,17 +80,23 @@ class SdlPlatform : public Platform {
   void ReleaseConfinement();
 
   void HandleEvent(Host& host, const SDL_Event& event);
+  void HandleButton(Host& host, const SDL_MouseButtonEvent& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
   bool WaitForEvent(SDL_Event& event, int timeoutMillis);
   void PointerLeft(Host& host, SdlWindowView& view);
+  bool ButtonsMayBeHeld(Host& host) const;
+  void MatchServerButtons(Host& host);
   void FocusLost(const SdlWindowView& view);
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;
   GlobalPointer pointer_;
+  // Buttons whose release the server made and SDL was handed back, until SDL reports it:
+  // moves queued before it still carry them.
+  Uint32 releasedBehindSdl_ = 0;
   Uint64 lastPumpMillis_ = 0;
 };
 

@@ -1,10 +1,11 @@
 // A window that confines the pointer through APi::ClipCursor so a script can push the real
 // pointer against the rectangle. After each step it prints one line: the step's name, the
 // rectangle GetClipCursor reports and the pointer GetCursorPos reports. First "desktop",
-// before anything is confined, then "inner" (a 100 x 80 pixel rectangle at (100, 80) of
-// its client area, placed through ClientToScreen). Every SIGUSR1 runs the next step: "saved" (the
-// rectangle saved before confining), "inner" again, then "window" (its whole client area). It ends
-// when its window closes, on SIGTERM or on SIGINT.
+// before anything is confined, once the window shows. Every SIGUSR1 runs the next step:
+// "inner" (a 100 x 80 pixel rectangle at (100, 80) of its client area, placed through
+// ClientToScreen), "saved" (the rectangle saved before confining), "inner" again, then
+// "window" (its whole client area). A confinement holds only while a button is held, so the
+// script holds one down for it. It ends when its window closes, on SIGTERM or on SIGINT.
 #include <SDL2/SDL.h>
 
 #include <array>
@@ -42,11 +43,12 @@ class ClipCursorProbe : public twipkit::Window {
 
   // The first tick comes once the window is shown; later ones run the requested steps.
   void Tick() {
-    if (done_ == 0) {
+    if (!shown_) {
+      shown_ = true;
       twipkit::APi::GetClipCursor(saved_);
       Report("desktop");
     }
-    while (done_ < static_cast<int>(kSteps.size()) && done_ <= g_stepsRequested) {
+    while (done_ < static_cast<int>(kSteps.size()) && done_ < g_stepsRequested) {
       Run(kSteps[static_cast<size_t>(done_)]);
       ++done_;
     }
@@ -83,6 +85,7 @@ class ClipCursorProbe : public twipkit::Window {
   }
 
   twipkit::ScreenRect saved_;
+  bool shown_ = false;
   int done_ = 0;
 };
 

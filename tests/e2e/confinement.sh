@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # ClipCursor holds the real pointer inside its rectangle, placed from the window's client
-# origin: a new confinement brings the pointer in, and relative moves stop at each edge
-# (right and bottom are exclusive). Restoring the rectangle saved before, or confining to
-# the whole window, frees it again. GetClipCursor reports the desktop while it is free, and
-# GetCursorPos the pointer where the X server has it.
+# origin, while a button is held: a new confinement brings the pointer in, and relative
+# moves stop at each edge (right and bottom are exclusive). Restoring the rectangle saved
+# before, releasing the button, or confining to the whole window frees it again.
+# GetClipCursor reports the desktop while it is free, and GetCursorPos the pointer where the
+# X server has it.
 source "$(dirname "$0")/e2e.sh"
 e2e_start_display
 
@@ -16,6 +17,8 @@ rect_of() { cut -d' ' -f1-4 <<<"$1"; }
 
 [ "$(rect_of "$(e2e_report_line probe 1 desktop)")" = "$desktop" ] ||
   fail "GetClipCursor did not start at the desktop"
+xdotool mousemove --window "$window" 20 20 mousedown 1
+kill -USR1 "$e2e_app"
 read -r left top right bottom cursor_x cursor_y <<<"$(e2e_report_line probe 2 inner)"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$left $top $right $bottom" = "$((X + 100)) $((Y + 80)) $((X + 200)) $((Y + 160))" ] ||
@@ -56,13 +59,18 @@ kill -USR1 "$e2e_app"
 e2e_report_line probe 4 inner >/dev/null
 expect_inside "confining again with the pointer outside"
 
+xdotool mouseup 1
+e2e_cursor_free || fail "the pointer stayed held at $(e2e_pointer) after the button's release"
+
+xdotool mousemove --window "$window" 20 20 mousedown 1
 kill -USR1 "$e2e_app"
 [ "$(rect_of "$(e2e_report_line probe 5 window)")" = "$desktop" ] ||
   fail "a rectangle covering the window did not free the pointer"
 xdotool mousemove_relative -- 2000 2000
 [ "$(e2e_pointer)" = "1279 1023" ] || fail "pointer held at $(e2e_pointer) after confining to the window"
+xdotool mouseup 1
 
 "$X11_CLOSE_WINDOW" "$window"
 e2e_wait_exit "$e2e_app"
 [ "$e2e_status" -eq 0 ] || fail "probe's exit status $e2e_status after closing, expected 0"
-echo "confinement: held inside $left $top $right $bottom, freed by the saved rectangle and by the window's"
+echo "confinement: held inside $left $top $right $bottom, freed by the saved rectangle, the release and the window's"

@@ -167,6 +167,29 @@ TEST_F(PointerDispatcherTest, MovesCarryTheHeldButtonsAndBecomeFreeAfterRelease)
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"down Inside", "up Inside"}));
 }
 
+// A platform that learns of releases it never heard hands them over: each held button among
+// them is released on the pressed widget where the pointer was last given, and nothing else
+// hears of it.
+TEST_F(PointerDispatcherTest, ReleasesNeverHeardReachThePressedWidgetWhereThePointerWasLast) {
+  PointerDispatcher& pointer = env.Host().Pointer();
+  env.MoveToTwips(*window, 1300, 1300);
+  env.Press(button::kLeft);
+  env.Press(button::kRight);
+  env.MoveToTwips(*window, 3100, 100);
+  recorder.events.clear();
+  pointer.ReleaseUnheard(button::kLeft | button::kMiddle, 0);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"up Below"}));
+  EXPECT_EQ(recorder.lastButton, button::kLeft);
+  EXPECT_FLOAT_EQ(recorder.lastX, 3100 - 1200);
+  EXPECT_FLOAT_EQ(recorder.lastY, 100 - 1200);
+  EXPECT_EQ(pointer.Held(), button::kRight);
+  EXPECT_NE(pointer.Captured(), nullptr);
+  pointer.ReleaseUnheard(button::kRight, 0);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"up Below", "up Below"}));
+  EXPECT_EQ(pointer.Held(), 0);
+  EXPECT_EQ(pointer.Captured(), nullptr);
+}
+
 TEST_F(PointerDispatcherTest, CoordinatesAreInTheContainersScaleUnit) {
   env.MoveToTwips(*window, 1500 + 300, 1500 + 150);
   EXPECT_FLOAT_EQ(recorder.lastX, 300);
