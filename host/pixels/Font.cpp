@@ -1,12 +1,11 @@
 #include "host/pixels/Font.h"
 
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
+#include "host/pixels/FontPlaces.h"
 #include "host/pixels/SdlSurface.h"
 #include "host/values/Numeric.h"
 #include "host/values/Utf8.h"
@@ -30,82 +29,6 @@ void StartTtf() {
   static_cast<void>(started);
 }
 
-struct PatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
-
-struct ConfigDeleter {
-  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
-
-bool HasFamily(FcPattern& pattern, const char* family) {
-  FcChar8* name = nullptr;
-  for (int index = 0; FcPatternGetString(&pattern, FC_FAMILY, index, &name) == FcResultMatch;
-       ++index) {
-    if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) return true;
-  }
-  return false;
-}
-
-// Where Debian's configuration keeps fonts and their caches. Reading only this takes a
-// tenth of the time of reading the whole configuration, dozens of files of rules that say
-// nothing about where one family's file lies; the whole one is read only when the family
-// is not found here.
-constexpr const char* kStandardPlaces = R"(<?xml version="1.0"?>
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-  <dir prefix="xdg">fonts</dir>
-  <dir>~/.fonts</dir>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
-  <cachedir>~/.fontconfig</cachedir>
-</fontconfig>)";
-
-ConfigPtr StandardPlacesConfig() {
-  ConfigPtr config(FcConfigCreate());
-  if (!config ||
-      !FcConfigParseAndLoadFromMemory(config.get(),
-                                      reinterpret_cast<const FcChar8*>(kStandardPlaces), FcFalse) ||
-      !FcConfigBuildFonts(config.get())) {
-    return nullptr;
-  }
-  return config;
-}
-
-// fontconfig always answers with some fallback face, so the match counts only when it is
-// the default family: another face would change every text measurement.
-std::optional<std::string> DefaultFileIn(FcConfig& config) {
-  const PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(kDefaultFamily)));
-  if (!pattern) return std::nullopt;
-  FcConfigSubstitute(&config, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
-  FcResult result = FcResultNoMatch;
-  const PatternPtr match(FcFontMatch(&config, pattern.get(), &result));
-  FcChar8* file = nullptr;
-  if (!match || !HasFamily(*match, kDefaultFamily) ||
-      FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
-    return std::nullopt;
-  }
-  return std::string(reinterpret_cast<const char*>(file));
-}
-
-// Private configurations, destroyed after the lookup, leave fontconfig's shared state alone
-// and free everything they loaded.
-std::string FindDefaultFontFile() {
-  if (const ConfigPtr standard = StandardPlacesConfig()) {
-    if (std::optional<std::string> file = DefaultFileIn(*standard)) return *file;
-  }
-  const ConfigPtr config(FcInitLoadConfigAndFonts());
-  if (!config) throw FontError("fontconfig cannot load its configuration");
-  if (std::optional<std::string> file = DefaultFileIn(*config)) return *file;
-  throw FontError(std::string("the font \"") + kDefaultFamily +
-                  "\" was not found through fontconfig (install the package " +
-                  kDefaultFontPackage + ")");
-}
-
 // The text's pixel with its alpha scaled by how much of a pixel the glyph covers.
 uint32_t CoveredPixel(uint32_t pixel, uint32_t covered) {
   return ((covered * (pixel >> 24) + 127u) / 255u) << 24 | (pixel & 0x00FFFFFFu);
@@ -123,7 +46,7 @@ struct Font::Face {
 };
 
 const Font& Font::Default() {
-  static const Font font(FindDefaultFontFile());
+  static const Font font(FontPlaces::Standard().FileOf(kDefaultFamily, kDefaultFontPackage));
   return font;
 }
 

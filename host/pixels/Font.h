@@ -19,11 +19,12 @@ class FontError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The host's one text face: DejaVu Sans found through fontconfig, rendered antialiased by
-// SDL2_ttf, sized so that one line of text is 13 pixels high.
+// The host's one text face: DejaVu Sans from the standard font places (FontPlaces),
+// rendered antialiased by SDL2_ttf, sized so that one line of text is 13 pixels high.
 class Font {
  public:
-  // The shared default font; throws FontError when no usable font file can be found.
+  // The shared default font; throws FontError when no usable font file can be found, naming
+  // the font and the Debian package that brings it when it is not installed.
   static const Font& Default();
 
   explicit Font(const std::string& path);
