@@ -7,6 +7,7 @@
 
 #include "host/runtime/Host.h"
 #include "host/sdl/SdlInput.h"
+#include "host/sdl/SdlVideoDrivers.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Pointer.h"
 #include "host/sdl/X11Wait.h"
@@ -60,6 +61,7 @@ bool SdlPlatform::OpenDisplay(const std::string& program) {
 }
 
 std::string SdlPlatform::NoDisplayReason() {
+  if (std::optional<std::string> unknown = sdl_video_drivers::UnknownRequest()) return *unknown;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && !ShowsWindows(driver)) {
     return std::string("SDL's video driver \"") + driver + "\" shows no windows";
