@@ -1,6 +1,10 @@
 #include "app/Gallery.h"
 #include "host/sdl/DesktopProgram.h"
 
-int main() {
-  return twipkit::RunOnDesktop<twipkit::Gallery>("twipkit-gallery", "xvfb-run -a ./run gallery");
+int main(int argc, char** argv) {
+  return twipkit::RunOnDesktop<twipkit::Gallery>(
+      argc, argv,
+      {.version = TWIPKIT_VERSION,
+       .summary = "Shows twipkit's gallery window, a scrolling container and the plain scroll\n"
+                  "bars on their own, until the window is closed."});
 }

@@ -3,6 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
+#include <future>
+#include <utility>
+
 #include "host/pixels/Font.h"
 
 namespace twipkit {
@@ -15,13 +20,89 @@ namespace {
 // computes and works while SDL waits for the display server or for the programs it starts.
 constexpr int kPreparingNice = 10;
 
-}  // namespace
-
+// Finds and opens the default font on a thread, to be done while SDL opens the display. A
+// font that cannot be found is left in the future, for the program to report.
 std::future<void> PrepareDefaultFont() {
   return std::async(std::launch::async, [] {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPreparingNice);
     static_cast<void>(Font::Default());
   });
+}
+
+// Written with stdio: iostreams would bring the C++ locale machinery into every program
+// for these few lines, most of its code and part of its start-up.
+void Print(const std::string& text, std::FILE* stream) { std::fputs(text.c_str(), stream); }
+
+}  // namespace
+
+DesktopProgram::DesktopProgram(int argc, const char* const* argv, ProgramAbout about)
+    : arguments_(argc, argv),
+      about_(std::move(about)),
+      virtualDisplayCommand_("xvfb-run -a " + arguments_.Command()) {}
+
+DesktopProgram::DesktopProgram(const std::string& name, const std::string& virtualDisplayCommand)
+    : arguments_(1, std::array{name.c_str()}.data()),
+      virtualDisplayCommand_(virtualDisplayCommand) {}
+
+DesktopProgram::~DesktopProgram() {
+  if (displayOpened_) SdlPlatform::CloseDisplay();
+}
+
+bool DesktopProgram::Start() { return Answer() && OpenDisplay(); }
+
+bool DesktopProgram::Answer() {
+  switch (arguments_.Asked()) {
+    case ProgramArguments::Request::kRun:
+      return true;
+    case ProgramArguments::Request::kHelp:
+      Print(Help(), stdout);
+      break;
+    case ProgramArguments::Request::kVersion:
+      Print(arguments_.Name() + " " + about_.version + "\n", stdout);
+      break;
+    case ProgramArguments::Request::kRefuse:
+      Say(arguments_.Refusal() + "; " + arguments_.Usage());
+      status_ = kUsageStatus;
+      break;
+  }
+  return false;
+}
+
+bool DesktopProgram::OpenDisplay() {
+  std::future<void> font = PrepareDefaultFont();
+  displayOpened_ = true;
+  if (!SdlPlatform::OpenDisplay(arguments_.Name())) {
+    Say(SdlPlatform::NoDisplayReason() +
+        "; to run it on a virtual display: " + virtualDisplayCommand_);
+    status_ = kNoDisplayStatus;
+    return false;
+  }
+  // The window's first widget needs the font: waiting here, before there is a window,
+  // ends a program without one at once instead of on a half-made window.
+  try {
+    font.get();
+  } catch (const FontError& error) {
+    Say(error.what());
+    status_ = kNoFontStatus;
+    return false;
+  }
+  return true;
+}
+
+void DesktopProgram::Say(const std::string& line) const {
+  Print(arguments_.Name() + ": " + line + "\n", stderr);
+}
+
+std::string DesktopProgram::Help() const {
+  return arguments_.Usage() + "\n\n" + about_.summary +
+         "\n\n"
+         "  --help     show this help and end\n"
+         "  --version  show the program's name and version and end\n\n"
+         "Without a display, without its font or given an argument it does not take, it says\n"
+         "why on one line and ends with status " +
+         std::to_string(kNoDisplayStatus) + "; should the display go away while its window is\n" +
+         "open, with status " + std::to_string(kLostDisplayStatus) +
+         ". To run it on a virtual display:\n" + virtualDisplayCommand_ + "\n";
 }
 
 }  // namespace twipkit

@@ -1,43 +1,83 @@
 #pragma once
 
-#include <cstdio>
-#include <future>
 #include <string>
 
 #include "host/runtime/Host.h"
+#include "host/sdl/ProgramArguments.h"
 #include "host/sdl/SdlPlatform.h"
 
 namespace twipkit {
 
 // Exit status when there is nowhere to show the window.
 inline constexpr int kNoDisplayStatus = 2;
+// Exit status when the default font is not installed, or cannot be opened.
+inline constexpr int kNoFontStatus = 2;
+// Exit status when the command line asks for something the program does not do.
+inline constexpr int kUsageStatus = 2;
 
-// Starts finding and opening the default font on a thread, to be done while SDL opens the
-// display; the first widget that needs the font waits for it. A font that cannot be found
-// is left for that first use to report, as it would be without this.
-std::future<void> PrepareDefaultFont();
+// What a program says of itself when asked with --help or --version.
+struct ProgramAbout {
+  std::string version;  // printed after the program's name by --version
+  std::string summary;  // what the program shows, printed under the usage by --help
+};
 
-// The body of a program that shows window W on the desktop until it is closed. Without a
-// display it prints one line, naming the program, the reason and how to run it under a
-// virtual display, and returns kNoDisplayStatus; should the display go away while the
-// window is open, the program ends with kLostDisplayStatus.
-template <typename W>
-int RunOnDesktop(const std::string& program, const std::string& virtualDisplayCommand) {
-  const std::future<void> font = PrepareDefaultFont();
-  int status = kNoDisplayStatus;
-  if (SdlPlatform::OpenDisplay(program)) {
+// A program that shows one window on the desktop until it is closed. Everything that keeps
+// the window from showing is one line on stderr that names the program and the reason, and
+// a status: an argument it does not take (kUsageStatus), no display (kNoDisplayStatus, with
+// how to run it under a virtual display), no default font (kNoFontStatus). Should the
+// display go away while the window is open, the program ends with kLostDisplayStatus.
+class DesktopProgram {
+ public:
+  // Started with main's arguments: --help and --version are answered on stdout, anything
+  // else is refused. The program's name is the last part of argv[0], and a virtual display
+  // is offered for argv[0] as given.
+  DesktopProgram(int argc, const char* const* argv, ProgramAbout about);
+  // Started without arguments, with its name and the command that runs it under a virtual
+  // display.
+  DesktopProgram(const std::string& name, const std::string& virtualDisplayCommand);
+  ~DesktopProgram();
+  DesktopProgram(const DesktopProgram&) = delete;
+  DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+  // Shows window W until it is closed and returns its exit status, or the status that
+  // ended the program before it could show it.
+  template <typename W>
+  int Run() {
+    if (!Start()) return status_;
     SdlPlatform platform;
     Host host(platform);
-    status = host.Run<W>();
-  } else {
-    // Written with stdio: iostreams would bring the C++ locale machinery into every program
-    // for this one line, most of its code and part of its start-up.
-    const std::string line = program + ": " + SdlPlatform::NoDisplayReason() +
-                             "; to run it on a virtual display: " + virtualDisplayCommand + "\n";
-    std::fputs(line.c_str(), stderr);
+    return host.Run<W>();
   }
-  SdlPlatform::CloseDisplay();
-  return status;
+
+ private:
+  // Answers the arguments, opens the display and waits for the default font; false, with
+  // status_ set, when the program ends here.
+  bool Start();
+  bool Answer();
+  bool OpenDisplay();
+  // One line on stderr, after the program's name.
+  void Say(const std::string& line) const;
+  std::string Help() const;
+
+  ProgramArguments arguments_;
+  ProgramAbout about_;
+  std::string virtualDisplayCommand_;
+  bool displayOpened_ = false;
+  int status_ = 0;
+};
+
+// The body of main for a program that shows window W: DesktopProgram(argc, argv,
+// about).Run<W>().
+template <typename W>
+int RunOnDesktop(int argc, const char* const* argv, const ProgramAbout& about) {
+  return DesktopProgram(argc, argv, about).Run<W>();
+}
+
+// The same for a program that takes no arguments, named program, whose user is told to run
+// virtualDisplayCommand when there is no display.
+template <typename W>
+int RunOnDesktop(const std::string& program, const std::string& virtualDisplayCommand) {
+  return DesktopProgram(program, virtualDisplayCommand).Run<W>();
 }
 
 }  // namespace twipkit

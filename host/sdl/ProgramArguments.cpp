@@ -1,0 +1,75 @@
+#include "host/sdl/ProgramArguments.h"
+
+#include <algorithm>
+
+namespace twipkit {
+namespace {
+
+constexpr const char* kNameless = "program";
+
+// A name the shell reads as itself; anything else is quoted.
+bool ShellReadsAsIs(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_-+./:,=@%").find(c) != std::string_view::npos;
+  });
+}
+
+std::string ShellQuoted(const std::string& word) {
+  if (ShellReadsAsIs(word)) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// An argument as it is shown inside a message: control characters would break its line.
+std::string Shown(const std::string& argument) {
+  std::string shown = argument;
+  std::replace_if(
+      shown.begin(), shown.end(),
+      [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+      },
+      '?');
+  return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+ProgramArguments::ProgramArguments(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int index = 0; argv != nullptr && index < argc && argv[index] != nullptr; ++index) {
+    arguments.emplace_back(argv[index]);
+  }
+  // Started without even a name (an exec with no arguments), it still needs one to speak.
+  const std::string started =
+      arguments.empty() || arguments.front().empty() ? kNameless : arguments.front();
+  const size_t slash = started.find_last_of('/');
+  name_ = slash == std::string::npos ? started : started.substr(slash + 1);
+  command_ = ShellQuoted(started);
+  if (!arguments.empty()) arguments.erase(arguments.begin());
+  Read(arguments);
+}
+
+void ProgramArguments::Read(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return;
+  const std::string& first = arguments.front();
+  if (first == "--help") {
+    asked_ = Request::kHelp;
+  } else if (first == "--version") {
+    asked_ = Request::kVersion;
+  } else {
+    asked_ = Request::kRefuse;
+    refusal_ = "unknown argument " + Shown(first);
+    return;
+  }
+  if (arguments.size() > 1) {
+    asked_ = Request::kRefuse;
+    refusal_ = first + " takes no other argument, not " + Shown(arguments[1]);
+  }
+}
+
+std::string ProgramArguments::Usage() const { return "usage: " + name_ + " [--help | --version]"; }
+
+}  // namespace twipkit

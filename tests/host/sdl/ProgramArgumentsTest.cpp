@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/sdl/ProgramArguments.h"
+
+namespace twipkit {
+namespace {
+
+using Request = ProgramArguments::Request;
+
+ProgramArguments Parse(const std::vector<const char*>& argv) {
+  return ProgramArguments(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(ProgramArgumentsTest, OnlyHelpOrVersionAloneIsTaken) {
+  const struct {
+    std::vector<const char*> argv;
+    Request asked;
+    const char* refusal;
+  } cases[] = {
+      {{"twipkit-demo"}, Request::kRun, ""},
+      {{"twipkit-demo", "--help"}, Request::kHelp, ""},
+      {{"twipkit-demo", "--version"}, Request::kVersion, ""},
+      {{"twipkit-demo", "--frob"}, Request::kRefuse, "unknown argument \"--frob\""},
+      {{"twipkit-demo", "-h"}, Request::kRefuse, "unknown argument \"-h\""},
+      {{"twipkit-demo", ""}, Request::kRefuse, "unknown argument \"\""},
+      {{"twipkit-demo", "--help", "--version"},
+       Request::kRefuse,
+       "--help takes no other argument, not \"--version\""},
+      {{"twipkit-demo", "--version", "x"},
+       Request::kRefuse,
+       "--version takes no other argument, not \"x\""},
+      {{"twipkit-demo", "x", "--help"}, Request::kRefuse, "unknown argument \"x\""},
+      // A refusal is one line whatever the argument holds.
+      {{"twipkit-demo", "a\nb\tc\x7F"}, Request::kRefuse, "unknown argument \"a?b?c?\""},
+  };
+  for (const auto& c : cases) {
+    const ProgramArguments arguments = Parse(c.argv);
+    SCOPED_TRACE(c.refusal);
+    EXPECT_EQ(arguments.Asked(), c.asked);
+    EXPECT_EQ(arguments.Refusal(), c.refusal);
+  }
+}
+
+// The name starts the program's messages; the command is offered to the user to type, so
+// a shell must read it back as argv[0].
+TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted) {
+  const struct {
+    const char* started;
+    const char* name;
+    const char* command;
+  } cases[] = {
+      {"build/default/app/twipkit-demo", "twipkit-demo", "build/default/app/twipkit-demo"},
+      {"twipkit-gallery", "twipkit-gallery", "twipkit-gallery"},
+      {"./bar_demo", "bar_demo", "./bar_demo"},
+      {"/opt/my apps/demo", "demo", "'/opt/my apps/demo'"},
+      {"it's/demo", "demo", "'it'\\''s/demo'"},
+      {"$HOME/demo", "demo", "'$HOME/demo'"},
+      {"", "program", "program"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.started);
+    const ProgramArguments arguments = Parse({c.started, "--version"});
+    EXPECT_EQ(arguments.Name(), c.name);
+    EXPECT_EQ(arguments.Command(), c.command);
+    EXPECT_EQ(arguments.Usage(), std::string("usage: ") + c.name + " [--help | --version]");
+  }
+}
+
+// main may be handed nothing at all, or a null where an argument should be.
+TEST(ProgramArgumentsTest, NoArgumentsAtAllStillNameTheProgram) {
+  const char* nothing[] = {nullptr, "--frob"};
+  for (const ProgramArguments& arguments :
+       {ProgramArguments(0, nullptr), ProgramArguments(2, nothing), Parse({})}) {
+    EXPECT_EQ(arguments.Asked(), Request::kRun);
+    EXPECT_EQ(arguments.Name(), "program");
+  }
+  const char* shortened[] = {"demo", nullptr, "--frob"};
+  EXPECT_EQ(ProgramArguments(3, shortened).Asked(), Request::kRun);
+}
+
+}  // namespace
+}  // namespace twipkit
