@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <vector>
 
+#include "host/pixels/OutputFile.h"
 #include "host/pixels/SdlSurface.h"
 
 namespace twipkit {
@@ -262,32 +264,53 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   return data;
 }
 
-// Created exclusively beside the target, so the finished PNG can replace the target in one
-// rename and no other writer shares it.
-std::string CreateTemporaryFile(const std::string& target) {
-  static std::atomic<uint32_t> serial{0};
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::string candidate = target + ".tmp" + std::to_string(serial++);
-    errno = 0;
-    if (std::FILE* file = std::fopen(candidate.c_str(), "wbx")) {
-      std::fclose(file);
-      return candidate;
-    }
-    if (errno != EEXIST) Fail("cannot write '" + target + "': " + std::strerror(errno));
+// SDL_image's PNG writer ignores what its stream answers, so the PNG is made in memory,
+// where a write cannot fail short of memory, and written to the file with every write
+// checked.
+struct EncodedPng {
+  std::vector<uint8_t> bytes;
+  bool complete = true;
+};
+
+size_t AppendToPng(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  auto& png = *static_cast<EncodedPng*>(stream->hidden.unknown.data1);
+  if (count != 0 && size > SIZE_MAX / count) {
+    png.complete = false;
+    return 0;
   }
-  Fail("cannot write '" + target + "': no free temporary file name beside it");
+  try {
+    const auto* begin = static_cast<const uint8_t*>(data);
+    png.bytes.insert(png.bytes.end(), begin, begin + size * count);
+  } catch (const std::bad_alloc&) {
+    png.complete = false;
+    return 0;
+  }
+  return count;
 }
 
-void WritePngThenRename(const SdlSurface& surface, const std::string& temporary,
-                        const std::string& path) {
+// The writer only ever appends.
+Sint64 NoSize(SDL_RWops*) { return SDL_SetError("the PNG stream has no size"); }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) { return SDL_SetError("the PNG stream cannot seek"); }
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int NoClose(SDL_RWops*) { return 0; }
+
+std::vector<uint8_t> EncodePng(const SdlSurface& surface, const std::string& path) {
+  EncodedPng png;
+  const std::unique_ptr<SDL_RWops, void (*)(SDL_RWops*)> stream(SDL_AllocRW(), &SDL_FreeRW);
+  if (!stream) Fail("cannot write '" + path + "': " + SdlReason());
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->size = NoSize;
+  stream->seek = NoSeek;
+  stream->read = NoRead;
+  stream->write = AppendToPng;
+  stream->close = NoClose;
+  stream->hidden.unknown.data1 = &png;
   SDL_ClearError();
-  if (IMG_SavePNG(surface.Get(), temporary.c_str()) != 0) {
+  if (IMG_SavePNG_RW(surface.Get(), stream.get(), 0) != 0) {
     Fail("cannot write '" + path + "': " + SdlReason());
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    Fail("cannot write '" + path + "': " + std::strerror(errno));
-  }
+  if (!png.complete) Fail("cannot write '" + path + "': out of memory");
+  return std::move(png.bytes);
 }
 
 }  // namespace
@@ -314,12 +337,9 @@ void SavePng(const PixelBuffer& pixels, const std::string& path) {
   if (pixels.Empty()) Fail("cannot write '" + path + "': the picture has no pixels");
   const SdlSurface surface = SdlSurface::FromPixels(pixels);
   if (!surface) Fail("cannot write '" + path + "': " + SdlReason());
-  const std::string temporary = CreateTemporaryFile(path);
-  try {
-    WritePngThenRename(surface, temporary, path);
-  } catch (...) {
-    std::remove(temporary.c_str());
-    throw;
+  const std::vector<uint8_t> png = EncodePng(surface, path);
+  if (const std::optional<std::string> failure = output_file::Write(path, png)) {
+    Fail("cannot write '" + path + "': " + *failure);
   }
 }
 

@@ -46,7 +46,8 @@ class Picture {
   std::shared_ptr<const PixelBuffer> pixels_;
 };
 
-// Writes a buffer as a PNG file, atomically: on any failure no file is left at path and
+// Writes a buffer as a PNG file as output_file::Write does: a file is replaced whole, a
+// device or a FIFO written in place; on any failure no cut or temporary file is left and
 // PictureError says why.
 void SavePng(const PixelBuffer& pixels, const std::string& path);
 // Reads any PNG into a buffer; throws PictureError.
