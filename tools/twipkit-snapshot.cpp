@@ -14,6 +14,7 @@
 #include "app/Gallery.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/pixels/Font.h"
+#include "host/pixels/OutputFile.h"
 #include "host/pixels/Picture.h"
 #include "tools/snapshot/SnapshotScript.h"
 
@@ -21,10 +22,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: twipkit-snapshot [--window NAME] OUTPUT.png [ACTION...]\n"
+    "       twipkit-snapshot --help | --version\n"
     "\n"
     "Opens a window without a display, runs its Load, replays the pointer, wheel and key\n"
     "actions in order and writes the window to OUTPUT.png. NAME is form1, the\n"
-    "demonstration window (the default), or gallery, the gallery window.\n"
+    "demonstration window (the default), or gallery, the gallery window. A file is replaced\n"
+    "only once the whole picture is written; a device or a FIFO (/dev/stdout in a pipe) is\n"
+    "written in place, whatever its name.\n"
     "\n"
     "Actions (X, Y in pixels from the window's client area; BUTTON left, right or middle,\n"
     "left when left out):\n"
@@ -40,7 +44,10 @@ constexpr const char* kUsage =
     "                        ctrl+a); a single character types itself\n"
     "\n"
     "Example: twipkit-snapshot held.png press:546,290 wait:300\n"
-    "         twipkit-snapshot picked.png wheel:120,100,-3 key:alt+down key:down key:enter\n";
+    "         twipkit-snapshot picked.png wheel:120,100,-3 key:alt+down key:down key:enter\n"
+    "\n"
+    "Ends with status 0 once the picture is written, 1 when it cannot be written, 2 for\n"
+    "arguments it does not take and when the default font is not installed.\n";
 
 using WindowOpener = std::function<twipkit::Window&(twipkit::HeadlessHost&)>;
 
@@ -77,6 +84,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "twipkit-snapshot " << TWIPKIT_VERSION << "\n";
+    return 0;
+  }
   std::string windowName = "form1";
   if (!args.empty() && args[0] == "--window") {
     if (args.size() < 2) return Fail("--window needs a name: form1 or gallery", 2);
@@ -90,7 +101,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0].empty() || args[0][0] == '-') {
     return Fail("needs an output file (see --help)", 2);
   }
-  if (!IsPngName(args[0])) return Fail("writes PNG files only: name the output *.png", 2);
+  // A device or a FIFO keeps no name for what it was given.
+  if (!twipkit::output_file::WrittenInPlace(args[0]) && !IsPngName(args[0])) {
+    return Fail("writes PNG files only: name the output *.png", 2);
+  }
   try {
     const auto script =
         twipkit::SnapshotScript::Parse(std::vector<std::string>(args.begin() + 1, args.end()));
@@ -103,7 +117,7 @@ int main(int argc, char** argv) {
   } catch (const twipkit::PictureError& error) {
     return Fail(error.what(), 1);
   } catch (const twipkit::FontError& error) {
-    return Fail(error.what(), 1);
+    return Fail(error.what(), 2);
   }
   return 0;
 }

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -22,9 +24,11 @@ struct ToolRun {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the snapshot program with the arguments (already quoted for the shell).
-ToolRun Snapshot(const std::string& arguments) {
-  const std::string command = std::string(TWIPKIT_SNAPSHOT_TOOL) + " " + arguments + " 2>&1";
+// Runs the snapshot program with the arguments (already quoted for the shell), after the
+// shell commands of before, which may also start it through another program.
+ToolRun Snapshot(const std::string& arguments, const std::string& before = "") {
+  const std::string command =
+      before + std::string(TWIPKIT_SNAPSHOT_TOOL) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "cannot start " + command};
   std::string output;
@@ -116,6 +120,58 @@ TEST_F(SnapshotToolTest, AnOutputThatCannotBeWrittenLeavesNoFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }
 
+// A write that fails part way (a full device, the file size limit) is one line and status
+// 1, and leaves what was there before, without a temporary file beside it. The device is
+// reached through a link of the test's own: should the tool ever rename over its output,
+// it replaces the link and not the device.
+TEST_F(SnapshotToolTest, AWriteThatFailsPartWayIsOneLineAndLeavesWhatWasThere) {
+  ASSERT_EQ(Snapshot(PathOf("kept.png")).status, 0);
+  const PixelBuffer kept = LoadPng(PathOf("kept.png"));
+  fs::create_symlink("/dev/full", PathOf("full.png"));
+  fs::create_symlink("/dev/full", PathOf("full"));
+  // Ignored, the signal of the file size limit leaves the write to fail.
+  const std::string limited = "ulimit -f 8; trap '' XFSZ; ";
+  const struct {
+    const char* what;
+    std::string before;
+    std::string output;
+    const char* reason;
+  } cases[] = {
+      {"a full device", "", PathOf("full.png"), "No space left on device"},
+      {"a full device, whatever its name", "", PathOf("full"), "No space left on device"},
+      {"a file over the size limit", limited, PathOf("kept.png"), "File too large"},
+      {"a new file over the size limit", limited, PathOf("new.png"), "File too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolRun run = Snapshot(c.output, c.before);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "twipkit-snapshot: cannot write '" + c.output + "': " + c.reason + "\n");
+  }
+  EXPECT_EQ(LoadPng(PathOf("kept.png")).Pixels(), kept.Pixels());
+  EXPECT_TRUE(fs::is_symlink(PathOf("full.png")));
+  EXPECT_TRUE(fs::is_symlink(PathOf("full")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 3);
+}
+
+// Root may write in any folder, so as root the tool is run as nobody.
+TEST_F(SnapshotToolTest, AFolderItMayNotWriteInIsOneLine) {
+  const std::string before =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  if (Snapshot("--version", before).status != 0) {
+    GTEST_SKIP() << "the tool cannot be run as nobody from where it was built";
+  }
+  fs::create_directory(PathOf("locked"));
+  fs::permissions(PathOf("locked"),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const ToolRun run = Snapshot(PathOf("locked/out.png"), before);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "twipkit-snapshot: cannot write '" + PathOf("locked/out.png") +
+                            "': Permission denied\n");
+  EXPECT_TRUE(fs::is_empty(PathOf("locked")));
+}
+
 TEST_F(SnapshotToolTest, HelpSaysHow) {
   const ToolRun run = Snapshot("--help");
   EXPECT_EQ(run.status, 0);
@@ -123,6 +179,10 @@ TEST_F(SnapshotToolTest, HelpSaysHow) {
        {"usage: twipkit-snapshot [--window NAME] OUTPUT.png", "gallery", "press:X,Y", "wait:MS"}) {
     EXPECT_NE(run.output.find(word), std::string::npos) << word;
   }
+  const ToolRun version = Snapshot("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.output,
+              ::testing::MatchesRegex("twipkit-snapshot [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 // The comparison itself must notice a change and leave a diff to look at.
