@@ -8,6 +8,7 @@ TWIPKIT_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xauth xdotool imagemagick x11-utils
+  mount
 )
 
 twipkit_missing_packages() {

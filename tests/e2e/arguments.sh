@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Each program answers --help with its usage and --version with its name and the project's
+# version, on stdout with status 0 and without a display; any other argument is one line on
+# stderr, with the usage, and status 2.
+source "$(dirname "$0")/e2e.sh"
+
+version=$(sed -n 's/^project(twipkit VERSION \([0-9.]*\) .*/\1/p' "$TWIPKIT_SOURCE_DIR/CMakeLists.txt")
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+
+# Runs a program without a display; sets status.
+run() {  # path arguments...
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" >"$e2e_work/out" 2>"$e2e_work/err" \
+    </dev/null || status=$?
+}
+
+expect() {  # what expected-status expected-stdout expected-stderr
+  [ "$status" -eq "$2" ] || fail "$1: exit status $status, expected $2"
+  [ "$(cat "$e2e_work/out")" = "$3" ] || fail "$1: stdout was: $(head -c 600 "$e2e_work/out")"
+  [ "$(cat "$e2e_work/err")" = "$4" ] || fail "$1: stderr was: $(head -c 600 "$e2e_work/err")"
+}
+
+for path in "$TWIPKIT_DEMO" "$TWIPKIT_GALLERY"; do
+  name=$(basename "$path")
+  usage="usage: $name [--help | --version]"
+
+  run "$path" --help
+  [ "$status" -eq 0 ] || fail "$name --help: exit status $status, expected 0"
+  [ ! -s "$e2e_work/err" ] || fail "$name --help wrote to stderr: $(head -c 600 "$e2e_work/err")"
+  [ "$(head -n1 "$e2e_work/out")" = "$usage" ] || fail "$name --help began: $(head -n1 "$e2e_work/out")"
+  for words in "--version" "ends with status 2" "status 3" "xvfb-run -a $path"; do
+    grep -qF -- "$words" "$e2e_work/out" || fail "$name --help does not say '$words'"
+  done
+
+  run "$path" --version
+  expect "$name --version" 0 "$name $version" ""
+
+  while IFS='|' read -r arguments refusal; do
+    read -r -a words <<<"$arguments"
+    run "$path" "${words[@]}"
+    expect "$name $arguments" 2 "" "$name: $refusal; $usage"
+  done <<'CASES'
+--frob|unknown argument "--frob"
+-h|unknown argument "-h"
+window.png|unknown argument "window.png"
+--help --version|--help takes no other argument, not "--version"
+--version now|--version takes no other argument, not "now"
+CASES
+done
+
+run "$TWIPKIT_SNAPSHOT" --version
+expect "twipkit-snapshot --version" 0 "twipkit-snapshot $version" ""
+echo "arguments: --help and --version answered with status 0 (version $version), others refused with status 2"
