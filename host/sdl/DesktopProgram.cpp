@@ -58,7 +58,9 @@ bool DesktopProgram::Answer() {
       Print(Help(), stdout);
       break;
     case ProgramArguments::Request::kVersion:
-      Print(arguments_.Name() + " " + about_.version + "\n", stdout);
+      Print(arguments_.Name() + " " +
+                (about_.version.empty() ? "(no version given)" : about_.version) + "\n",
+            stdout);
       break;
     case ProgramArguments::Request::kRefuse:
       Say(arguments_.Refusal() + "; " + arguments_.Usage());
@@ -94,8 +96,8 @@ void DesktopProgram::Say(const std::string& line) const {
 }
 
 std::string DesktopProgram::Help() const {
-  return arguments_.Usage() + "\n\n" + about_.summary +
-         "\n\n"
+  const std::string summary = about_.summary.empty() ? "" : about_.summary + "\n\n";
+  return arguments_.Usage() + "\n\n" + summary +
          "  --help     show this help and end\n"
          "  --version  show the program's name and version and end\n\n"
          "Without a display, without its font or given an argument it does not take, it says\n"

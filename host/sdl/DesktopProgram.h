@@ -15,7 +15,8 @@ inline constexpr int kNoFontStatus = 2;
 // Exit status when the command line asks for something the program does not do.
 inline constexpr int kUsageStatus = 2;
 
-// What a program says of itself when asked with --help or --version.
+// What a program says of itself when asked with --help or --version; either may be left
+// empty.
 struct ProgramAbout {
   std::string version;  // printed after the program's name by --version
   std::string summary;  // what the program shows, printed under the usage by --help
@@ -69,7 +70,7 @@ class DesktopProgram {
 // The body of main for a program that shows window W: DesktopProgram(argc, argv,
 // about).Run<W>().
 template <typename W>
-int RunOnDesktop(int argc, const char* const* argv, const ProgramAbout& about) {
+int RunOnDesktop(int argc, const char* const* argv, const ProgramAbout& about = {}) {
   return DesktopProgram(argc, argv, about).Run<W>();
 }
 
