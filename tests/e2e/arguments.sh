@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each program answers --help with its usage and --version with its name and the project's
 # version, on stdout with status 0 and without a display; any other argument is one line on
-# stderr, with the usage, and status 2.
+# stderr, with the usage, and status 2. So does a consumer's program that passes main's
+# arguments and says nothing of itself.
 source "$(dirname "$0")/e2e.sh"
 
 version=$(sed -n 's/^project(twipkit VERSION \([0-9.]*\) .*/\1/p' "$TWIPKIT_SOURCE_DIR/CMakeLists.txt")
@@ -47,6 +48,16 @@ window.png|unknown argument "window.png"
 --version now|--version takes no other argument, not "now"
 CASES
 done
+
+# A program that says nothing of itself still answers both.
+probe=$(basename "$TWIPKIT_DESKTOP_PROBE")
+run "$TWIPKIT_DESKTOP_PROBE" --version
+expect "$probe --version" 0 "$probe (no version given)" ""
+run "$TWIPKIT_DESKTOP_PROBE" --help
+[ "$status" -eq 0 ] && [ "$(sed -n 3p "$e2e_work/out")" = "  --help     show this help and end" ] ||
+  fail "$probe --help: status $status, stdout: $(head -c 600 "$e2e_work/out")"
+run "$TWIPKIT_DESKTOP_PROBE" --frob
+expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--help | --version]"
 
 run "$TWIPKIT_SNAPSHOT" --version
 expect "twipkit-snapshot --version" 0 "twipkit-snapshot $version" ""

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without the default font, each program prints one line naming the font and the Debian
-# package that brings it, and exits with 2: the demonstration and the gallery with a display
-# to open (they look for the font while they open it), the snapshot tool without one. The
+# package that brings it, and exits with 2: the demonstration, the gallery and a program
+# over each form of RunOnDesktop with a display to open (they look for the font while they
+# open it), the snapshot tool without one. The
 # font is hidden in a mount namespace of the test's own, with empty folders mounted over
 # the system's font folders and fontconfig's caches; where no such namespace can be made
 # (not root, no user namespaces) the test is skipped.
@@ -35,9 +36,16 @@ in_namespace() {  # hide|keep program arguments...
 }
 
 line='the font "DejaVu Sans" is not installed (the package fonts-dejavu-core brings it)'
-for program in "$TWIPKIT_DEMO" "$TWIPKIT_GALLERY" "$TWIPKIT_SNAPSHOT $e2e_work/never.png"; do
-  read -r -a command <<<"$program"
-  name=$(basename "${command[0]}")
+programs=(
+  "twipkit-demo|$TWIPKIT_DEMO"
+  "twipkit-gallery|$TWIPKIT_GALLERY"
+  "twipkit-snapshot|$TWIPKIT_SNAPSHOT $e2e_work/never.png"
+  "twipkit-desktop-probe|$TWIPKIT_DESKTOP_PROBE"
+  "named-probe|env TWIPKIT_PROBE_NAMED=1 $TWIPKIT_DESKTOP_PROBE"
+)
+for program in "${programs[@]}"; do
+  IFS='|' read -r name started <<<"$program"
+  read -r -a command <<<"$started"
   in_namespace hide "${command[@]}"
   [ "$status" -eq 2 ] || fail "$name: exit status $status, expected 2; stderr: $(head -c 600 "$e2e_work/err")"
   [ ! -s "$e2e_work/out" ] || fail "$name wrote to stdout: $(head -c 600 "$e2e_work/out")"
