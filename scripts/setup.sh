@@ -9,6 +9,7 @@ TWIPKIT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xauth xdotool imagemagick x11-utils
   mount
+  openbox
 )
 
 twipkit_missing_packages() {

@@ -5,6 +5,7 @@
 
 #include "host/sdl/SurfaceDiff.h"
 #include "host/sdl/X11ErrorFilter.h"
+#include "host/sdl/X11Title.h"
 #include "host/widgets/Window.h"
 
 namespace twipkit {
@@ -22,6 +23,7 @@ SdlWindowView::SdlWindowView(Window& window)
                                   SDL_WINDOWPOS_CENTERED, std::max(1, window.PixelWidth()),
                                   std::max(1, window.PixelHeight()), SDL_WINDOW_HIDDEN)),
       id_(sdlWindow_ != nullptr ? SDL_GetWindowID(sdlWindow_) : 0) {
+  x11_title::Set(sdlWindow_, window.Caption());
   x11_error_filter::Watch(sdlWindow_);
 }
 

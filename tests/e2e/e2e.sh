@@ -59,6 +59,28 @@ e2e_start_display() {
   fail "Xvfb did not start"
 }
 
+# Starts openbox on the display, with the system's configuration whatever the user's, and
+# waits up to 5 s until it manages windows, that is once it names itself on the root
+# window; sets e2e_openbox to its pid.
+e2e_start_openbox() {
+  local tool tries
+  for tool in openbox xprop; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed" >&2
+      exit "$E2E_SKIP"
+    fi
+  done
+  XDG_CONFIG_HOME=$e2e_work/config openbox >"$e2e_work/openbox.log" 2>&1 &
+  e2e_openbox=$!
+  e2e_pids+=("$e2e_openbox")
+  for tries in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    e2e_running "$e2e_openbox" || fail "openbox ended: $(head -c 600 "$e2e_work/openbox.log")"
+    sleep 0.05
+  done
+  fail "openbox did not begin to manage windows"
+}
+
 # Whether a process is still running (a finished child stays as a zombie until waited).
 e2e_running() {
   local state
