@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "host/sdl/SurfaceDiff.h"
+#include "host/sdl/WindowPlacement.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Title.h"
 #include "host/widgets/Window.h"
@@ -15,13 +16,18 @@ namespace {
 // our own is ever kept.
 constexpr int32_t kBandRows = 32;
 
+// The usable part of the first display, where SDL centres windows; empty without one.
+ScreenRect UsableBounds() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+  return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+}
+
 }  // namespace
 
 SdlWindowView::SdlWindowView(Window& window)
     : window_(window),
-      sdlWindow_(SDL_CreateWindow(window.Caption().c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, std::max(1, window.PixelWidth()),
-                                  std::max(1, window.PixelHeight()), SDL_WINDOW_HIDDEN)),
+      sdlWindow_(Create(window)),
       id_(sdlWindow_ != nullptr ? SDL_GetWindowID(sdlWindow_) : 0) {
   x11_title::Set(sdlWindow_, window.Caption());
   x11_error_filter::Watch(sdlWindow_);
@@ -29,6 +35,13 @@ SdlWindowView::SdlWindowView(Window& window)
 
 SdlWindowView::~SdlWindowView() {
   if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
+}
+
+SDL_Window* SdlWindowView::Create(const Window& window) {
+  const int width = std::max(1, window.PixelWidth());
+  const int height = std::max(1, window.PixelHeight());
+  const ScreenPoint at = window_placement::Centred(width, height, UsableBounds());
+  return SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, width, height, SDL_WINDOW_HIDDEN);
 }
 
 ScreenPoint SdlWindowView::ClientOrigin() const {

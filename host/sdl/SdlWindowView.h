@@ -13,11 +13,12 @@ namespace twipkit {
 
 class Window;
 
-// The SDL window that shows one host window: created hidden and centred, with the
-// window's caption and client size, and shown with its first frame so it never appears
-// blank. The area of the window that changed is composed a band of rows at a time straight
-// onto the window surface, which holds the last picture presented: comparing each band
-// with it finds the rectangles to send, and no full frame of our own is kept.
+// The SDL window that shows one host window: created hidden, centred on the usable part of
+// the first display with its top-left corner on it, with the window's caption and client
+// size, and shown with its first frame so it never appears blank. The area of the window
+// that changed is composed a band of rows at a time straight onto the window surface,
+// which holds the last picture presented: comparing each band with it finds the
+// rectangles to send, and no full frame of our own is kept.
 class SdlWindowView {
  public:
   explicit SdlWindowView(Window& window);
@@ -42,6 +43,7 @@ class SdlWindowView {
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kMinPresentGap{4};
 
+  static SDL_Window* Create(const Window& window);
   void WaitForPresentGap() const;
   // Copies the rectangles (in window rows) of a band that starts at row top.
   static void CopyToSurface(const PixelBuffer& band, int32_t top, SDL_Surface& surface,

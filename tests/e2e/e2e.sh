@@ -38,14 +38,15 @@ e2e_require_tools() {
 }
 
 # Starts Xvfb on a display number it picks itself, so tests can run side by side, and
-# exports DISPLAY. The screen is 1280 x 1024 at 24 bits; it keeps its state (the pointer
-# among it) when the last program leaves.
-e2e_start_display() {
+# exports DISPLAY. The screen is 1280 x 1024 at 24 bits unless given (as WxHxDEPTH); it
+# keeps its state (the pointer among it) when the last program leaves.
+e2e_start_display() {  # [screen]
+  local screen=${1:-1280x1024x24}
   e2e_require_tools
   unset WAYLAND_DISPLAY
   local number_file=$e2e_work/display
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$e2e_work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" 2>"$e2e_work/xvfb.log" &
   e2e_pids+=($!)
   local tries
   for tries in $(seq 100); do
