@@ -82,6 +82,8 @@ void SdlWindowView::Present() {
     CopyToSurface(band_, top, *surface, rects.begin() + static_cast<ptrdiff_t>(before),
                   rects.end());
   }
+  if (!surfaceHoldsPicture_) marginPixel_.reset();
+  PaintMargin(*surface, width, height, rects);
   // Shown only now, with its first picture already on the surface (even an empty one).
   if (!shown_) SDL_ShowWindow(sdlWindow_);
   shown_ = true;
@@ -90,6 +92,23 @@ void SdlWindowView::Present() {
   WaitForPresentGap();
   SDL_UpdateWindowSurfaceRects(sdlWindow_, rects.data(), static_cast<int>(rects.size()));
   lastPresent_ = Clock::now();
+}
+
+void SdlWindowView::PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,
+                                std::vector<SDL_Rect>& rects) {
+  const uint32_t pixel = ColourToPixel(window_.BackColor());
+  if (marginPixel_ == pixel) return;
+  marginPixel_ = pixel;
+  const auto channel = [pixel](int shift) { return static_cast<Uint8>(pixel >> shift); };
+  const Uint32 colour = SDL_MapRGB(surface.format, channel(16), channel(8), channel(0));
+  // Right of the window, all the way down; below it, as wide as it is.
+  const SDL_Rect margins[] = {{width, 0, surface.w - width, surface.h},
+                              {0, height, width, surface.h - height}};
+  for (const SDL_Rect& margin : margins) {
+    if (margin.w <= 0 || margin.h <= 0) continue;
+    SDL_FillRect(&surface, &margin, colour);
+    rects.push_back(margin);
+  }
 }
 
 void SdlWindowView::Expose() {

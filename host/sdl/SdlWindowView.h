@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/pixels/PixelBuffer.h"
@@ -18,7 +19,8 @@ class Window;
 // size, and shown with its first frame so it never appears blank. The area of the window
 // that changed is composed a band of rows at a time straight onto the window surface,
 // which holds the last picture presented: comparing each band with it finds the
-// rectangles to send, and no full frame of our own is kept.
+// rectangles to send, and no full frame of our own is kept. A surface made larger than
+// the window from outside shows the window's background colour beyond it.
 class SdlWindowView {
  public:
   explicit SdlWindowView(Window& window);
@@ -44,6 +46,10 @@ class SdlWindowView {
   static constexpr std::chrono::milliseconds kMinPresentGap{4};
 
   static SDL_Window* Create(const Window& window);
+  // Paints the surface beyond the window's width x height pixels with its background
+  // colour, unless it shows that already, and adds what it painted to rects.
+  void PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,
+                   std::vector<SDL_Rect>& rects);
   void WaitForPresentGap() const;
   // Copies the rectangles (in window rows) of a band that starts at row top.
   static void CopyToSurface(const PixelBuffer& band, int32_t top, SDL_Surface& surface,
@@ -56,6 +62,9 @@ class SdlWindowView {
   bool shown_ = false;
   // Whether the surface holds our last picture, so only changes need sending.
   bool surfaceHoldsPicture_ = false;
+  // The background pixel the surface shows beyond the window; none while it may show
+  // anything else.
+  std::optional<uint32_t> marginPixel_;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;
 };

@@ -21,15 +21,19 @@ class SdlWindowViewTest : public ::testing::Test {
   }
   void TearDown() override { SDL_Quit(); }
 
-  // Pixels of the window surface that differ in colour from a whole frame composed afresh.
-  static int32_t Differences(const SdlWindowView& view, const PixelBuffer& frame) {
+  // Pixels of the window surface that differ in colour from a whole frame composed afresh;
+  // beyond the frame, from the background pixel.
+  static int32_t Differences(const SdlWindowView& view, const PixelBuffer& frame,
+                             uint32_t background = 0) {
     const SDL_Surface* surface = SDL_GetWindowSurface(view.Get());
     int32_t differing = 0;
-    for (int32_t y = 0; y < frame.Height(); ++y) {
+    for (int32_t y = 0; y < surface->h; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(
           static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-      for (int32_t x = 0; x < frame.Width(); ++x) {
-        differing += ((row[x] ^ frame.Pixel(x, y)) & 0x00FFFFFFu) != 0 ? 1 : 0;
+      for (int32_t x = 0; x < surface->w; ++x) {
+        const bool inFrame = x < frame.Width() && y < frame.Height();
+        const uint32_t expected = inFrame ? frame.Pixel(x, y) : background;
+        differing += ((row[x] ^ expected) & 0x00FFFFFFu) != 0 ? 1 : 0;
       }
     }
     return differing;
@@ -64,6 +68,40 @@ TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
     change();
     view.Present();
     EXPECT_EQ(Differences(view, env.Render(form)), 0) << what;
+  }
+}
+
+// Without a window manager another client may make the window any size: beyond the
+// window's own pixels the surface shows its background colour, also after shrinking and
+// growing again, and a new background colour reaches there too.
+TEST_F(SdlWindowViewTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyondIt) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  SdlWindowView view(form);
+  form.Invalidate();
+  view.Present();
+  const int32_t width = form.PixelWidth();
+  const int32_t height = form.PixelHeight();
+  const struct Case {
+    const char* what;
+    int w;
+    int h;
+    Colour background;
+  } cases[] = {
+      {"wider and taller", width + 130, height + 70, form.BackColor()},
+      {"smaller", width / 2, height / 3, form.BackColor()},
+      {"larger again", width + 7, height + 300, form.BackColor()},
+      {"taller only", width, height + 1, form.BackColor()},
+      {"a new background", width + 40, height + 40, RGB(10, 200, 30)},
+  };
+  for (const auto& c : cases) {
+    SDL_SetWindowSize(view.Get(), c.w, c.h);
+    view.Expose();
+    if (c.background != form.BackColor()) {
+      form.BackColor(c.background);
+      view.Present();
+    }
+    EXPECT_EQ(Differences(view, env.Render(form), ColourToPixel(c.background)), 0) << c.what;
   }
 }
 
