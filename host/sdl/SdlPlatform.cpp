@@ -8,6 +8,7 @@
 #include "host/runtime/Host.h"
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/SdlVideoDrivers.h"
+#include "host/sdl/UnshownWindow.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Pointer.h"
 #include "host/sdl/X11Wait.h"
@@ -56,6 +57,7 @@ bool ShowsWindows(const char* driverName) {
 bool SdlPlatform::OpenDisplay(const std::string& program) {
   x11_error_filter::TolerateMessagesToDestroyedWindows();
   x11_error_filter::EndOnLostConnection(program, kLostDisplayStatus);
+  unshown_window::NameProgram(program);
   SkipUnreachableWayland();
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }

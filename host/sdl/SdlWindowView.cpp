@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "host/sdl/SurfaceDiff.h"
+#include "host/sdl/UnshownWindow.h"
 #include "host/sdl/WindowPlacement.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Title.h"
@@ -15,6 +16,9 @@ namespace {
 // Rows composed at a time: the window's picture lives on its surface, so no full frame of
 // our own is ever kept.
 constexpr int32_t kBandRows = 32;
+
+// SDL makes no window wider or taller.
+constexpr int kLargestWindow = 16384;
 
 // The usable part of the first display, where SDL centres windows; empty without one.
 ScreenRect UsableBounds() {
@@ -28,25 +32,29 @@ ScreenRect UsableBounds() {
 SdlWindowView::SdlWindowView(Window& window)
     : window_(window),
       sdlWindow_(Create(window)),
-      id_(sdlWindow_ != nullptr ? SDL_GetWindowID(sdlWindow_) : 0) {
+      id_(SDL_GetWindowID(sdlWindow_)),
+      showDeadline_(kShowLimit, unshown_window::NotShown(sdlWindow_, kShowLimit)) {
   x11_title::Set(sdlWindow_, window.Caption());
   x11_error_filter::Watch(sdlWindow_);
 }
 
-SdlWindowView::~SdlWindowView() {
-  if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
-}
+SdlWindowView::~SdlWindowView() { SDL_DestroyWindow(sdlWindow_); }
 
 SDL_Window* SdlWindowView::Create(const Window& window) {
-  const int width = std::max(1, window.PixelWidth());
-  const int height = std::max(1, window.PixelHeight());
+  const int width = std::clamp(window.PixelWidth(), 1, kLargestWindow);
+  const int height = std::clamp(window.PixelHeight(), 1, kLargestWindow);
   const ScreenPoint at = window_placement::Centred(width, height, UsableBounds());
-  return SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, width, height, SDL_WINDOW_HIDDEN);
+  SDL_Window* created =
+      SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, width, height, SDL_WINDOW_HIDDEN);
+  if (created == nullptr) {
+    unshown_window::End(std::string("SDL cannot make its window: ") + SDL_GetError());
+  }
+  return created;
 }
 
 ScreenPoint SdlWindowView::ClientOrigin() const {
   ScreenPoint origin;
-  if (sdlWindow_ != nullptr) SDL_GetWindowPosition(sdlWindow_, &origin.x, &origin.y);
+  SDL_GetWindowPosition(sdlWindow_, &origin.x, &origin.y);
   return origin;
 }
 
@@ -54,13 +62,17 @@ ScreenRect SdlWindowView::ScreenBounds() const {
   const ScreenPoint origin = ClientOrigin();
   int width = 0;
   int height = 0;
-  if (sdlWindow_ != nullptr) SDL_GetWindowSize(sdlWindow_, &width, &height);
+  SDL_GetWindowSize(sdlWindow_, &width, &height);
   return {origin.x, origin.y, origin.x + width, origin.y + height};
 }
 
 void SdlWindowView::Present() {
-  SDL_Surface* surface = sdlWindow_ != nullptr ? SDL_GetWindowSurface(sdlWindow_) : nullptr;
-  if (surface == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow_);
+  if (surface == nullptr) {
+    // A window never shown would never appear: SDL cannot draw on this display at all.
+    if (!shown_) unshown_window::End(unshown_window::CannotDraw(sdlWindow_));
+    return;
+  }
   // Until the first present, and on a surface we cannot compare, everything is sent.
   const bool compare = surfaceHoldsPicture_ && SurfaceDiff::Comparable(*surface);
   std::vector<SDL_Rect> rects;
@@ -85,7 +97,10 @@ void SdlWindowView::Present() {
   if (!surfaceHoldsPicture_) marginPixel_.reset();
   PaintMargin(*surface, width, height, rects);
   // Shown only now, with its first picture already on the surface (even an empty one).
-  if (!shown_) SDL_ShowWindow(sdlWindow_);
+  if (!shown_) {
+    SDL_ShowWindow(sdlWindow_);
+    showDeadline_.Met();
+  }
   shown_ = true;
   surfaceHoldsPicture_ = true;
   if (rects.empty()) return;

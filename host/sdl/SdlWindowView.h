@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/pixels/PixelBuffer.h"
+#include "host/sdl/ShowDeadline.h"
 #include "host/values/ScreenTypes.h"
 
 namespace twipkit {
@@ -21,6 +22,9 @@ class Window;
 // which holds the last picture presented: comparing each band with it finds the
 // rectangles to send, and no full frame of our own is kept. A surface made larger than
 // the window from outside shows the window's background colour beyond it.
+//
+// A window that cannot be shown ends the program (unshown_window::End) with the reason:
+// SDL cannot make it or cannot draw in it, or it is not shown within kShowLimit.
 class SdlWindowView {
  public:
   explicit SdlWindowView(Window& window);
@@ -44,6 +48,7 @@ class SdlWindowView {
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kMinPresentGap{4};
+  static constexpr std::chrono::seconds kShowLimit{5};
 
   static SDL_Window* Create(const Window& window);
   // Paints the surface beyond the window's width x height pixels with its background
@@ -57,8 +62,8 @@ class SdlWindowView {
                             std::vector<SDL_Rect>::const_iterator last);
 
   Window& window_;
-  SDL_Window* sdlWindow_ = nullptr;
-  Uint32 id_ = 0;
+  SDL_Window* sdlWindow_;
+  Uint32 id_;
   bool shown_ = false;
   // Whether the surface holds our last picture, so only changes need sending.
   bool surfaceHoldsPicture_ = false;
@@ -67,6 +72,7 @@ class SdlWindowView {
   std::optional<uint32_t> marginPixel_;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;
+  ShowDeadline showDeadline_;
 };
 
 }  // namespace twipkit

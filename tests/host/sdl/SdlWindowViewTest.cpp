@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/sdl/SdlWindowView.h"
+#include "host/sdl/UnshownWindow.h"
 
 namespace twipkit {
 namespace {
@@ -103,6 +104,22 @@ TEST_F(SdlWindowViewTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyondIt)
     }
     EXPECT_EQ(Differences(view, env.Render(form), ColourToPixel(c.background)), 0) << c.what;
   }
+}
+
+TEST_F(SdlWindowViewTest, AWindowSdlCannotMakeEndsTheProgramWithTheReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  EXPECT_EXIT(
+      {
+        unshown_window::NameProgram("a program");
+        // SDL opens its video again for a window, here on a driver there is not.
+        while (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "none");
+        const SdlWindowView view(form);
+      },
+      ::testing::ExitedWithCode(unshown_window::kStatus),
+      "^a program: SDL cannot make its window: .+\n$");
 }
 
 }  // namespace

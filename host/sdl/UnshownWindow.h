@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <string>
+
+// How a program ends when its window cannot be shown: as when there is no display at all,
+// with one line on stderr and a status of its own, instead of running on with nothing to
+// see.
+namespace twipkit::unshown_window {
+
+inline constexpr int kStatus = 2;
+
+// Names the program in the line End writes; call it before any window opens.
+void NameProgram(std::string program);
+
+// Writes "program: reason" on stderr and ends the process at once with kStatus. No exit
+// handler runs, as none could be trusted while a display server or SDL holds the program;
+// this may be called from any thread.
+[[noreturn]] void End(const std::string& reason);
+
+// The reasons, in words: window was not shown within limit; SDL cannot draw in window (with
+// SDL's error and, on X, the visual it was given).
+std::string NotShown(SDL_Window* window, std::chrono::seconds limit);
+std::string CannotDraw(SDL_Window* window);
+
+}  // namespace twipkit::unshown_window
