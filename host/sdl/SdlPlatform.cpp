@@ -121,13 +121,6 @@ void SdlPlatform::Present(Window& window) {
 }
 
 void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
-  // A window SDL could not create can never be closed by its user: close it here.
-  for (const auto& view : views_) {
-    if (view->Get() == nullptr) {
-      host.Close(view->Owner());
-      return;
-    }
-  }
   if (ButtonsMayBeHeld(host)) timeoutMicros = std::min(timeoutMicros, kButtonCheckMicros);
   SDL_Event event;
   bool pending = timeoutMicros > 0 ? WaitForEvent(event, WaitMillis(timeoutMicros))
