@@ -8,8 +8,6 @@
 
 namespace twipkit {
 
-// Exit status when there is nowhere to show the window.
-inline constexpr int kNoDisplayStatus = 2;
 // Exit status when the default font is not installed, or cannot be opened.
 inline constexpr int kNoFontStatus = 2;
 // Exit status when the command line asks for something the program does not do.

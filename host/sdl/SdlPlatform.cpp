@@ -362,8 +362,7 @@ SdlWindowView* SdlPlatform::ViewWithId(Uint32 id) const {
 
 SdlWindowView* SdlPlatform::ConfiningView(const ScreenRect& rect) const {
   const auto overlaps = [&rect](const SdlWindowView* view) {
-    return view != nullptr && view->Get() != nullptr &&
-           !Intersect(rect, view->ScreenBounds()).Empty();
+    return view != nullptr && !Intersect(rect, view->ScreenBounds()).Empty();
   };
   SdlWindowView* underPointer = nullptr;
   if (SDL_Window* focus = SDL_GetMouseFocus()) underPointer = ViewWithId(SDL_GetWindowID(focus));

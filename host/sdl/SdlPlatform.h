@@ -14,6 +14,9 @@
 
 namespace twipkit {
 
+// Exit status of a program with nowhere to show its window: no display, or one that cannot
+// show it.
+inline constexpr int kNoDisplayStatus = 2;
 // Exit status of a program whose display went away while it ran.
 inline constexpr int kLostDisplayStatus = 3;
 

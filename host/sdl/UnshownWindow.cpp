@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/sdl/SdlPlatform.h"
 #include "host/sdl/Xlib.h"
 
 namespace twipkit::unshown_window {
@@ -56,7 +57,7 @@ void End(const std::string& reason) {
   const std::string line = Program() + ": " + reason + "\n";
   // Nothing is left to do if even stderr is gone.
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-  _exit(kStatus);
+  _exit(kNoDisplayStatus);
 }
 
 std::string NotShown(SDL_Window* window, std::chrono::seconds limit) {

@@ -10,12 +10,10 @@
 // see.
 namespace twipkit::unshown_window {
 
-inline constexpr int kStatus = 2;
-
 // Names the program in the line End writes; call it before any window opens.
 void NameProgram(std::string program);
 
-// Writes "program: reason" on stderr and ends the process at once with kStatus. No exit
+// Writes "program: reason" on stderr and ends the process at once with kNoDisplayStatus. No exit
 // handler runs, as none could be trusted while a display server or SDL holds the program;
 // this may be called from any thread.
 [[noreturn]] void End(const std::string& reason);

@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/sdl/SdlPlatform.h"
 #include "host/sdl/SdlWindowView.h"
 #include "host/sdl/UnshownWindow.h"
 
@@ -118,8 +119,7 @@ TEST_F(SdlWindowViewTest, AWindowSdlCannotMakeEndsTheProgramWithTheReason) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "none");
         const SdlWindowView view(form);
       },
-      ::testing::ExitedWithCode(unshown_window::kStatus),
-      "^a program: SDL cannot make its window: .+\n$");
+      ::testing::ExitedWithCode(kNoDisplayStatus), "^a program: SDL cannot make its window: .+\n$");
 }
 
 }  // namespace

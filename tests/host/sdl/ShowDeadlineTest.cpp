@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "host/sdl/SdlPlatform.h"
 #include "host/sdl/ShowDeadline.h"
 #include "host/sdl/UnshownWindow.h"
 
@@ -27,8 +28,7 @@ TEST_F(ShowDeadlineTest, ADeadlinePassedEndsTheProgramWithOneLineAndItsStatus) {
         const ShowDeadline deadline(milliseconds(1), "its window was not shown");
         for (;;) pause();
       },
-      ::testing::ExitedWithCode(unshown_window::kStatus),
-      "^a program: its window was not shown\n$");
+      ::testing::ExitedWithCode(kNoDisplayStatus), "^a program: its window was not shown\n$");
 }
 
 // Neither waits for the deadline: a hang here is the fault.
