@@ -12,6 +12,7 @@
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Pointer.h"
 #include "host/sdl/X11Wait.h"
+#include "host/sdl/X11Window.h"
 #include "host/values/Numeric.h"
 #include "host/widgets/Window.h"
 
@@ -175,6 +176,9 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
       return;
     case SDL_SYSWMEVENT:
       x11_error_filter::NoticeDestroyed(*event.syswm.msg);
+      if (x11_window::MayHaveMoved(*event.syswm.msg)) {
+        for (const auto& view : views_) view->Moved();
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -245,6 +249,9 @@ void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       view->Expose();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      view->Moved();
       break;
     case SDL_WINDOWEVENT_LEAVE:
       PointerLeft(host, *view);

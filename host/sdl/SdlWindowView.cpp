@@ -8,6 +8,7 @@
 #include "host/sdl/WindowPlacement.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Title.h"
+#include "host/sdl/X11Window.h"
 #include "host/widgets/Window.h"
 
 namespace twipkit {
@@ -53,6 +54,8 @@ SDL_Window* SdlWindowView::Create(const Window& window) {
 }
 
 ScreenPoint SdlWindowView::ClientOrigin() const {
+  if (!origin_) origin_ = x11_window::ClientOrigin(sdlWindow_);
+  if (origin_) return *origin_;
   ScreenPoint origin;
   SDL_GetWindowPosition(sdlWindow_, &origin.x, &origin.y);
   return origin;

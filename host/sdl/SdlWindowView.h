@@ -36,8 +36,12 @@ class SdlWindowView {
   SDL_Window* Get() const { return sdlWindow_; }
   Uint32 Id() const { return id_; }
 
+  // Where the client area's top-left pixel is on the screen; asked of the display server
+  // once, and again after Moved.
   ScreenPoint ClientOrigin() const;
   ScreenRect ScreenBounds() const;
+  // The window may have moved: its origin is asked for afresh.
+  void Moved() { origin_.reset(); }
 
   // Sends what changed since the last present, at least kMinPresentGap after it.
   void Present();
@@ -70,6 +74,7 @@ class SdlWindowView {
   // The background pixel the surface shows beyond the window; none while it may show
   // anything else.
   std::optional<uint32_t> marginPixel_;
+  mutable std::optional<ScreenPoint> origin_;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;
   ShowDeadline showDeadline_;
