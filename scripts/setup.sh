@@ -10,6 +10,7 @@ TWIPKIT_PACKAGES=(
   libx11-dev xvfb xauth xdotool imagemagick x11-utils
   mount
   openbox
+  libxtst-dev
 )
 
 twipkit_missing_packages() {
