@@ -16,6 +16,7 @@ struct Rect {
   int height = 0;
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
+  bool operator==(const Rect&) const = default;
 };
 
 }  // namespace twipkit::xmonkey

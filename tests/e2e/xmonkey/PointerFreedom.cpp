@@ -26,7 +26,9 @@ struct Walk {
   int steps;
 };
 // Down and up, then right and left, 2 px a step, well past the 11 px a held drag might
-// want along its track; a corner try every fourth step.
+// want along its track; the box measured every fourth step. The corners are not tried
+// there: SDL takes a confinement's barriers down while the pointer is outside its window,
+// which would count as freedom.
 constexpr std::array<Walk, 4> kWalks = {{{0, 2, 40}, {0, -2, 80}, {2, 0, 40}, {-2, 0, 80}}};
 constexpr int kStepsPerTry = 4;
 
@@ -42,10 +44,7 @@ bool PointerFreedom::Check(std::chrono::milliseconds patience) {
   tries_ = 0;
   while (true) {
     ++tries_;
-    if (ReachesCorners()) {
-      pointer_.MoveTo(start);
-      return true;
-    }
+    if (ReachesCorners(start)) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(wait);
     wait = std::min(wait * 2, kLongestWait);
@@ -56,6 +55,7 @@ bool PointerFreedom::Check(std::chrono::milliseconds patience) {
 // slip past them. Whichever side the pointer starts on, two moves along an axis take it
 // between the barriers across that axis, and the next two find each.
 Rect PointerFreedom::HeldBox() {
+  const Point held = pointer_.Where();
   const auto edge = [this](int dx, int dy) {
     pointer_.MoveBy(dx, dy);
     const Point at = pointer_.Where();
@@ -69,6 +69,7 @@ Rect PointerFreedom::HeldBox() {
   edge(0, kFar);
   const int top = edge(0, -kFar);
   const int bottom = edge(0, kFar);
+  pointer_.MoveTo(held);
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -81,8 +82,10 @@ int PointerFreedom::WalkedUntilFree() {
       const Point after = pointer_.Where();
       walked += std::abs(after.x - before.x) + std::abs(after.y - before.y);
       if (step % kStepsPerTry != 0) continue;
-      if (ReachesCorners()) return walked;
-      pointer_.MoveTo(after);
+      // The program takes a moment to hear of the moves and let go.
+      pointer_.Sync();
+      std::this_thread::sleep_for(kFirstWait);
+      if (HeldBox() == screen_) return walked;
     }
   }
   return -1;
@@ -98,17 +101,19 @@ unsigned PointerFreedom::FreeingClick() {
   return 0;
 }
 
-// The corners in an order that crosses every barrier of a confinement both ways.
-bool PointerFreedom::ReachesCorners() {
+// The corners in an order that crosses every barrier of a confinement both ways, then back
+// to where the try is to end, into the window: SDL takes a confinement's barriers down
+// while the pointer is outside its window and puts them up when it comes back.
+bool PointerFreedom::ReachesCorners(Point back) {
   const Point top_left = {screen_.left, screen_.top};
   const Point top_right = {screen_.Right() - 1, screen_.top};
   const Point bottom_right = {screen_.Right() - 1, screen_.Bottom() - 1};
   const Point bottom_left = {screen_.left, screen_.Bottom() - 1};
   const std::array<Corner, 4> corners = {{
-      {"top left", {-kFar, -kFar}, top_left},
-      {"top right", {kFar, 0}, top_right},
-      {"bottom right", {0, kFar}, bottom_right},
-      {"bottom left", {-kFar, 0}, bottom_left},
+      {"the top left corner", {-kFar, -kFar}, top_left},
+      {"the top right corner", {kFar, 0}, top_right},
+      {"the bottom right corner", {0, kFar}, bottom_right},
+      {"the bottom left corner", {-kFar, 0}, bottom_left},
   }};
   for (const Corner& corner : corners) {
     pointer_.MoveBy(corner.by.x, corner.by.y);
@@ -116,7 +121,10 @@ bool PointerFreedom::ReachesCorners() {
     missed_ = corner.name;
     if (!(stuck_ == corner.at)) return false;
   }
-  return true;
+  missed_ = "the way back";
+  pointer_.MoveBy(back.x - stuck_.x, back.y - stuck_.y);
+  stuck_ = pointer_.Where();
+  return stuck_ == back;
 }
 
 }  // namespace twipkit::xmonkey

@@ -14,17 +14,19 @@ class PointerFreedom {
   PointerFreedom(FakePointer& pointer, Rect screen);
 
   // Tries again for up to patience, so that the program has time to hear of a release;
-  // true once one try reached all four corners. The pointer is put back where it was.
+  // true once one try reached all four corners and came back where the pointer was.
   bool Check(std::chrono::milliseconds patience);
   int Tries() const { return tries_; }
-  // Where the last try stopped short, and the corner it was going to.
+  // Where the last try stopped short, and the corner it was going to ("the way back" when it
+  // was coming back).
   Point Stuck() const { return stuck_; }
   const char* Missed() const { return missed_; }
-  // The box relative moves cannot leave, measured from where the pointer is held.
+  // The box relative moves cannot leave, measured from where the pointer is held, where it
+  // is put back.
   Rect HeldBox();
   // Walks the pointer back and forth in small steps along both axes, as a user trying to
-  // get out would, looking for a way out every few steps: the pixels walked until the
-  // corners were reached, or -1 when they never were.
+  // get out would, measuring the box every few steps: the pixels walked until it was the
+  // whole screen, or -1 when it never was.
   int WalkedUntilFree();
   // Clicks buttons 3, 2 and 1 in turn where the pointer is held, each followed by a walk:
   // the button whose click freed the pointer, or 0. A click of the button the program
@@ -32,7 +34,7 @@ class PointerFreedom {
   unsigned FreeingClick();
 
  private:
-  bool ReachesCorners();
+  bool ReachesCorners(Point back);
 
   FakePointer& pointer_;
   Rect screen_;

@@ -187,7 +187,7 @@ void XMonkey::Steal() {
   by_grab ? Grab() : TakeFocus();
   if (random_.Chance(50)) MoveTo(random_.Chance(50) ? AnywhereOnScreen() : AnyTarget());
   if (random_.Chance(30)) PressOne();
-  if (random_.Chance(85)) Release(button);
+  if (random_.Chance(85) && pointer_.Holds(button)) Release(button);
   if (random_.Chance(40)) {
     const int dx = random_.Between(-200, 200);
     MoveBy(dx, random_.Between(-200, 200));
@@ -333,8 +333,7 @@ bool XMonkey::Failed(const std::string& what) {
   return true;
 }
 
-// Looks for a way out once the check has failed, so the report tells a drag held for good
-// from one that lets go after some moves along its track.
+// The check after a release, counted; a failure is reported with the trace.
 bool XMonkey::Trapped() {
   released_ = false;
   ++checked_;
@@ -343,29 +342,29 @@ bool XMonkey::Trapped() {
   slowest_ =
       std::max(slowest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun));
   tries_ += freedom_.Tries();
-  if (free) return false;
+  if (free) trace_.Step(Text("free at try %d", freedom_.Tries()));
+  return !free && Failed(TrapReport());
+}
+
+// Where the pointer is held and what frees it: small moves free a drag that lets go only
+// after a move along its track, a click of a button the program wrongly believes held
+// frees a drag that button kept alive, nothing frees one the program can no longer end.
+std::string XMonkey::TrapReport() {
   const Point stuck = freedom_.Stuck();
+  std::string what = Text("TRAP: %s out of reach, stopped at %d,%d, %d tries in %lld ms; ",
+                          freedom_.Missed(), stuck.x - client_.left, stuck.y - client_.top,
+                          freedom_.Tries(), static_cast<long long>(kPatience.count()));
+  what += Text("the server reports buttons 0x%x held; ", pointer_.ServerButtons());
   const Rect box = freedom_.HeldBox();
-  const unsigned server_buttons = pointer_.ServerButtons();
-  const int walked = freedom_.WalkedUntilFree();
-  const unsigned click = walked < 0 ? freedom_.FreeingClick() : 0;
-  std::string what =
-      Text("TRAP: the %s corner out of reach, stopped at %d,%d, %d tries in %lld ms; ",
-           freedom_.Missed(), stuck.x - client_.left, stuck.y - client_.top, freedom_.Tries(),
-           static_cast<long long>(kPatience.count()));
+  if (box == screen_) return what + "free again once moves measured the box";
   what += Text("held in %dx%d px at %d,%d; ", box.width, box.height, box.left - client_.left,
                box.top - client_.top);
-  what += Text("the server reports buttons 0x%x held; ", server_buttons);
-  if (walked == 0) {
-    what += "free again after the moves that measured the box";
-  } else if (walked > 0) {
-    what += Text("freed after %d px of small moves", walked);
-  } else if (click != 0) {
-    what += Text("small moves did not free it, a click of button %u did", click);
-  } else {
-    what += "neither small moves nor clicks of buttons 3, 2, 1 freed it";
-  }
-  return Failed(what);
+  const int walked = freedom_.WalkedUntilFree();
+  if (walked >= 0) return what + Text("freed after %d px of small moves", walked);
+  const unsigned click = freedom_.FreeingClick();
+  if (click != 0)
+    return what + Text("small moves did not free it, a click of button %u did", click);
+  return what + "neither small moves nor clicks of buttons 3, 2, 1 freed it";
 }
 
 // Ends the run as a user would: buttons up, the other client's hold given back.

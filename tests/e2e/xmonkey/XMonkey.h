@@ -96,6 +96,7 @@ class XMonkey {
   bool CheckDue() const;
   bool Failed(const std::string& what);
   bool Trapped();
+  std::string TrapReport();
   void LetGo();
   double Seconds() const;
 
