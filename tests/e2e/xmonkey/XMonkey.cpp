@@ -104,7 +104,8 @@ void XMonkey::Act() {
 }
 
 // A press beside the thumb and at once one to three large moves along the track, the
-// first of which starts the drag, perhaps one far away; mostly released.
+// first of which starts the drag, perhaps one far away or the wheel while it is held;
+// mostly released.
 void XMonkey::TrackDrag() {
   const unsigned button = PickButton(85, 8, 7);
   const Bar& bar = PressOnTrack(button);
@@ -115,6 +116,7 @@ void XMonkey::TrackDrag() {
     MoveAlong(bar, LargeDistance(), across);
   }
   if (random_.Chance(15)) MoveTo(AnywhereOnScreen());
+  if (random_.Chance(20)) Wheel(random_.Between(1, 10));
   if (random_.Chance(80)) Release(button);
 }
 
