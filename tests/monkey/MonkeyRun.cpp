@@ -4,6 +4,7 @@
 #include "app/Gallery.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/monkey/Invariants.h"
+#include "tests/monkey/MonkeyTrace.h"
 
 namespace twipkit {
 
@@ -15,14 +16,18 @@ const std::map<std::string, WindowOpener>& MonkeyWindows() {
   return windows;
 }
 
-std::optional<MonkeyFailure> RunMonkey(const WindowOpener& open, uint64_t seed, int64_t count) {
+std::optional<MonkeyFailure> RunMonkey(const WindowOpener& open, uint64_t seed, int64_t count,
+                                       MonkeyTrace* trace) {
   HeadlessHost env;
   Window& window = open(env);
+  if (trace != nullptr) trace->Watch(env, window);
   MonkeyStream stream(seed);
   for (int64_t index = 0; index < count; ++index) {
-    stream.Next().Apply(env, window);
+    const MonkeyEvent event = stream.Next();
+    event.Apply(env, window);
     std::optional<std::string> broken = BrokenInvariant(env, window);
     if (!broken && (index + 1) % kFreeEvery == 0) broken = FreeTheCursor(env, window);
+    if (trace != nullptr) trace->Record(index, event);
     if (broken) return MonkeyFailure{index, *broken};
   }
   return std::nullopt;

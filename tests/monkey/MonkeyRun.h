@@ -13,6 +13,7 @@
 namespace twipkit {
 
 class HeadlessHost;
+class MonkeyTrace;
 class Window;
 
 // The windows the monkey can drive, by name; each opens its window on a host.
@@ -38,7 +39,8 @@ class MonkeyStream {
 };
 
 // Runs the first count events of seed on the window, checking every invariant after each;
-// stops at the first that breaks.
-std::optional<MonkeyFailure> RunMonkey(const WindowOpener& open, uint64_t seed, int64_t count);
+// stops at the first that breaks. A trace, if given, records the window after each event.
+std::optional<MonkeyFailure> RunMonkey(const WindowOpener& open, uint64_t seed, int64_t count,
+                                       MonkeyTrace* trace = nullptr);
 
 }  // namespace twipkit

@@ -12,16 +12,21 @@
 #include <vector>
 
 #include "tests/monkey/MonkeyRun.h"
+#include "tests/monkey/MonkeyTrace.h"
 
 namespace {
 
 using twipkit::MonkeyStream;
 
 constexpr const char* kUsage =
-    "usage: twipkit-monkey [--window NAME] [--seed S] [--seeds K] [--events N] [--print N]\n"
+    "usage: twipkit-monkey [--trace] [--window NAME] [--seed S] [--seeds K] [--events N]\n"
+    "                      [--print N]\n"
     "Runs K seeds from S (1 seed from 1 by default), N events each (100000), on the window\n"
     "NAME: form1 (the default) or gallery. On a failure prints the seed and the shortest\n"
-    "failing prefix of its events (its last N events, 40 unless told) and exits with 1.\n";
+    "failing prefix of its events (its last N events, 40 unless told) and exits with 1.\n"
+    "--trace runs the seeds in this process and prints, after every event, each scroll\n"
+    "bar's value and thumb, the Changes raised, the cursor's confinement and a hash of the\n"
+    "rendered frame, to compare two builds by.\n";
 
 // A child's outcome: 0 passed, 3 an invariant broke (its index on fd), else it crashed.
 constexpr int kBroken = 3;
@@ -32,11 +37,16 @@ struct Options {
   uint64_t seeds = 1;
   int64_t events = 100000;
   int64_t print = 40;
+  bool trace = false;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--trace") {
+      options.trace = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
     if (flag == "--window") {
@@ -117,6 +127,20 @@ void PrintPrefix(const Options& options, uint64_t seed, int64_t length, const st
   }
 }
 
+// Every seed in turn, traced to stdout; a broken invariant ends the trace with its line.
+int Trace(const Options& options) {
+  for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
+    std::cout << "seed " << seed << " window " << options.window << "\n";
+    twipkit::MonkeyTrace trace(std::cout);
+    const auto failure = twipkit::RunMonkey(twipkit::MonkeyWindows().at(options.window), seed,
+                                            options.events, &trace);
+    if (!failure) continue;
+    std::cout << "FAILED at " << failure->event << ": " << failure->what << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +149,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  if (options.trace) return Trace(options);
   const auto start = std::chrono::steady_clock::now();
   for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
     const ChildResult result = RunInChild(options, seed, options.events);
