@@ -38,6 +38,10 @@ class TrackAxis {
   // The pointer's coordinate along the track.
   static float AlongOf(float x, float y) { return kVertical ? y : x; }
 
+  // A point in pixels given along and across.
+  static ScreenPoint Point(int32_t along, int32_t across) {
+    return kVertical ? ScreenPoint{across, along} : ScreenPoint{along, across};
+  }
   static int32_t AlongOf(ScreenPoint point) { return kVertical ? point.y : point.x; }
   static int32_t AcrossOf(ScreenPoint point) { return kVertical ? point.x : point.y; }
   static ScreenRect ToScreen(const ScrollTrack::TrackRect& r) {

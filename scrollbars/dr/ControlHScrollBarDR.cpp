@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "host/values/Numeric.h"
-#include "host/widgets/APi.h"
-#include "scrollbars/dr/DrScrollBarBehaviour.h"
+#include "scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {
 
-using Behaviour = DrScrollBarBehaviour<ControlHScrollBarDR>;
+using Behaviour = ScrollBarBehaviour<ControlHScrollBarDR>;
 
 }  // namespace
 
@@ -21,7 +19,7 @@ ControlHScrollBarDR::ControlHScrollBarDR(std::string name)
       PictImg(Add<PictureBox>("PictImg")),
       LblSlider(PictImg.Add<Label>("LblSlider")),
       ImgCurseur(PictImg.Add<Image>("ImgCurseur")) {
-  Behaviour::SetUp(*this, PictGauche, PictDroite);
+  Behaviour::SetUp(*this, PictGauche, PictDroite, Timer1);
   ConnectHandlers();
 }
 
@@ -38,38 +36,32 @@ void ControlHScrollBarDR::ConnectHandlers() {
 
 void ControlHScrollBarDR::Triangle(PictureBox& Img, const float& Width, const float& Height,
                                    const std::string& Fleche, const int16_t& Couleur) {
-  Behaviour::Triangle(Img, Width, Height, Fleche, Couleur);
+  Behaviour::CentredTriangle(Img, Width, Height, Fleche, Couleur);
 }
 
-int16_t ControlHScrollBarDR::Value() const { return m_value; }
+int16_t ControlHScrollBarDR::Value() const { return Behaviour::Value(*this); }
 void ControlHScrollBarDR::Value(int16_t vNewValue) { Behaviour::Value(*this, vNewValue); }
-
 void ControlHScrollBarDR::DelayRep(int16_t vNewValue) { m_delayRep = vNewValue; }
-
-// Both bounds are 16 bits here; beyond that (or NaN) they saturate rather than wrap.
-void ControlHScrollBarDR::Max(float vNewValue) { m_max = ToInt16(vNewValue); }
+void ControlHScrollBarDR::Max(float vNewValue) { Behaviour::Max(*this, vNewValue); }
 float ControlHScrollBarDR::Max() const { return static_cast<float>(m_max); }
-void ControlHScrollBarDR::Min(float vNewValue) { m_min = ToInt16(vNewValue); }
+void ControlHScrollBarDR::Min(float vNewValue) { Behaviour::Min(*this, vNewValue); }
 float ControlHScrollBarDR::Min() const { return static_cast<float>(m_min); }
-
 void ControlHScrollBarDR::Large(int32_t vNewValue) { m_large = vNewValue; }
 
 void ControlHScrollBarDR::KeyDown(Key key, int16_t shift) { Behaviour::KeyDown(*this, key, shift); }
-
 bool ControlHScrollBarDR::WheelTurned(int32_t notches) {
   return Behaviour::WheelTurned(*this, notches);
 }
 
-void ControlHScrollBarDR::Initialize() { APi::GetClipCursor(m_savedClip); }
-
-// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlHScrollBarDR::Initialize() { Behaviour::Initialize(*this); }
 void ControlHScrollBarDR::Terminate() { Behaviour::Terminate(*this); }
-
 void ControlHScrollBarDR::Resize() { Behaviour::Resize(*this, PictGauche, PictDroite); }
 
 float ControlHScrollBarDR::PointerOffset(const PictureBox& track, float o, float p) {
   return Behaviour::PointerOffset(track, o, p);
 }
+
+void ControlHScrollBarDR::StepThumb() { Behaviour::StepThumb(*this); }
 
 void ControlHScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
   Behaviour::PressTrack(*this, Button, X, Y);
@@ -84,23 +76,21 @@ void ControlHScrollBarDR::LblSlider_MouseUp(int16_t& Button, int16_t&, float&, f
 }
 
 void ControlHScrollBarDR::PictGauche_MouseDown(int16_t&, int16_t&, float&, float&) {
-  Behaviour::HoldArrowBox(*this, m_decPressed, PictGauche, "<");
+  Behaviour::HoldArrowBox(*this, m_decPressed, PictGauche, "<", Timer1);
 }
 
 void ControlHScrollBarDR::PictGauche_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Behaviour::ReleaseArrowBox(*this, m_decPressed, PictGauche, "<");
+  Behaviour::ReleaseArrowBox(m_decPressed, PictGauche, "<", Timer1);
 }
 
 void ControlHScrollBarDR::PictDroite_MouseDown(int16_t&, int16_t&, float&, float&) {
-  Behaviour::HoldArrowBox(*this, m_incPressed, PictDroite, ">");
+  Behaviour::HoldArrowBox(*this, m_incPressed, PictDroite, ">", Timer1);
 }
 
 void ControlHScrollBarDR::PictDroite_MouseUp(int16_t&, int16_t&, float&, float&) {
-  Behaviour::ReleaseArrowBox(*this, m_incPressed, PictDroite, ">");
+  Behaviour::ReleaseArrowBox(m_incPressed, PictDroite, ">", Timer1);
 }
 
-void ControlHScrollBarDR::Timer1_Timer() { Behaviour::Tick(*this); }
-
-void ControlHScrollBarDR::StepThumb() { Behaviour::StepThumb(*this); }
+void ControlHScrollBarDR::Timer1_Timer() { Behaviour::Tick(*this, Timer1); }
 
 }  // namespace twipkit

@@ -1,30 +1,26 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "drawing/DrawingTool.h"
 #include "host/values/Event.h"
-#include "host/values/ScreenTypes.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
+#include "scrollbars/ScrollBarState.h"
 
 namespace twipkit {
 
 template <typename Bar>
-class DrScrollBarBehaviour;
-template <typename Bar, typename Axis>
-class TrackDrag;
+class ScrollBarBehaviour;
 
 // A horizontal scroll bar with gradient faces: a left arrow box, a track with a thumb that
 // follows presses and drags (the cursor confined to the track while dragging), and a right
 // arrow box that steps while held, after a delay. The value runs from Min at the left to
 // Max at the right, in 16 bits, and is reported through Change whenever it changes.
-class ControlHScrollBarDR : public CompositeControl {
+class ControlHScrollBarDR : public CompositeControl, private DrScrollBarState<int16_t, int32_t> {
  public:
   explicit ControlHScrollBarDR(std::string name);
 
@@ -61,11 +57,9 @@ class ControlHScrollBarDR : public CompositeControl {
   void Resize() override;
 
  private:
-  // The handlers and procedures below hand their work to the behaviour both DR bars share,
-  // which works on the fields below.
-  friend class DrScrollBarBehaviour<ControlHScrollBarDR>;
-  template <typename, typename>
-  friend class TrackDrag;
+  // The handlers and procedures below hand their work to the behaviour every scroll bar
+  // shares, which works on the bar's state.
+  friend class ScrollBarBehaviour<ControlHScrollBarDR>;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
@@ -87,24 +81,6 @@ class ControlHScrollBarDR : public CompositeControl {
   PictureBox& PictImg;
   Label& LblSlider;
   Image& ImgCurseur;
-
-  std::unique_ptr<DrawingTool> m_drawingTool;
-  ScreenRect m_savedClip;
-  ScreenRect m_dragClip;
-  float m_scale = 0.0f;
-  float m_trackLength = 0.0f;
-  float m_thumbLength = 0.0f;
-  int16_t m_dragging = 0;
-  float m_anchor = 0.0f;
-  float m_stepPos = 0.0f;
-  int16_t m_max = 0;
-  int16_t m_min = 0;
-  int16_t m_decPressed = 0;
-  int16_t m_incPressed = 0;
-  int32_t m_large = 0;
-  int16_t m_value = 0;
-  int16_t m_delayRep = 0;
-  int16_t m_thumbMoved = 0;
 };
 
 }  // namespace twipkit

@@ -1,30 +1,26 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "drawing/DrawingTool.h"
 #include "host/values/Event.h"
-#include "host/values/ScreenTypes.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
+#include "scrollbars/ScrollBarState.h"
 
 namespace twipkit {
 
 template <typename Bar>
-class DrScrollBarBehaviour;
-template <typename Bar, typename Axis>
-class TrackDrag;
+class ScrollBarBehaviour;
 
 // A vertical scroll bar with gradient faces: an up arrow box, a track with a thumb that
 // follows presses and drags (the cursor confined to the track while dragging), and a down
 // arrow box that steps while held, after a delay. The value runs from Min at the top to
 // Max at the bottom and is reported through Change whenever it changes.
-class ControlVScrollBarDR : public CompositeControl {
+class ControlVScrollBarDR : public CompositeControl, private DrScrollBarState<int32_t, float> {
  public:
   explicit ControlVScrollBarDR(std::string name);
 
@@ -68,11 +64,9 @@ class ControlVScrollBarDR : public CompositeControl {
   void Resize() override;
 
  private:
-  // The handlers and procedures below hand their work to the behaviour both DR bars share,
-  // which works on the fields below.
-  friend class DrScrollBarBehaviour<ControlVScrollBarDR>;
-  template <typename, typename>
-  friend class TrackDrag;
+  // The handlers and procedures below hand their work to the behaviour every scroll bar
+  // shares, which works on the bar's state.
+  friend class ScrollBarBehaviour<ControlVScrollBarDR>;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
@@ -94,24 +88,6 @@ class ControlVScrollBarDR : public CompositeControl {
   PictureBox& PictHaut;
   PictureBox& PictBas;
   IntervalTimer& Timer1;
-
-  std::unique_ptr<DrawingTool> m_drawingTool;
-  ScreenRect m_savedClip;
-  ScreenRect m_dragClip;
-  float m_scale = 0.0f;
-  float m_trackLength = 0.0f;
-  float m_thumbLength = 0.0f;
-  int16_t m_dragging = 0;
-  float m_anchor = 0.0f;
-  float m_stepPos = 0.0f;
-  int32_t m_max = 0;
-  int16_t m_min = 0;
-  int16_t m_decPressed = 0;
-  int16_t m_incPressed = 0;
-  float m_large = 0.0f;
-  int32_t m_value = 0;
-  int16_t m_delayRep = 0;
-  int16_t m_thumbMoved = 0;
 };
 
 }  // namespace twipkit

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "drawing/DrawingTool.h"
 #include "host/values/Event.h"
-#include "host/values/ScreenTypes.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
+#include "scrollbars/ScrollBarState.h"
 
 namespace twipkit {
 
 template <typename Bar>
-class PlainScrollBarBehaviour;
-template <typename Bar, typename Axis>
-class TrackDrag;
+class ScrollBarBehaviour;
 
 // A horizontal scroll bar with gradient faces: a left arrow box, a track with an image
 // thumb that follows presses and drags (the cursor confined to the track while dragging),
@@ -26,7 +22,7 @@ class TrackDrag;
 // the thumb on every tick while one is held, once the owner has written Enabled true. The
 // value runs from Min at the left to Max at the right, in 16 bits, and is reported through
 // Change after every press, drag move and step.
-class ControlHScrollBar : public CompositeControl {
+class ControlHScrollBar : public CompositeControl, private ScrollBarState<int16_t, int16_t> {
  public:
   explicit ControlHScrollBar(std::string name);
 
@@ -64,11 +60,9 @@ class ControlHScrollBar : public CompositeControl {
   void Resize() override;
 
  private:
-  // The handlers and procedures below hand their work to the behaviour both plain bars
-  // share, which works on the fields below.
-  friend class PlainScrollBarBehaviour<ControlHScrollBar>;
-  template <typename, typename>
-  friend class TrackDrag;
+  // The handlers and procedures below hand their work to the behaviour every scroll bar
+  // shares, which works on the bar's state.
+  friend class ScrollBarBehaviour<ControlHScrollBar>;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
@@ -79,12 +73,10 @@ class ControlHScrollBar : public CompositeControl {
   void PictDroite_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void Timer1_Timer();
 
+  void StepThumb();
   static float PointerOffset(const PictureBox& track, float o, float p);
 
   void ConnectHandlers();
-  // Across the track the thumb is its picture's size, centred, unless the scale makes it
-  // as high as the bar: then it is stretched to the bar's height.
-  void SizeThumb();
 
   IntervalTimer& Timer1;
   PictureBox& PictDroite;
@@ -92,22 +84,6 @@ class ControlHScrollBar : public CompositeControl {
   PictureBox& PictImg;
   Label& LblSlider;
   Image& ImgCurseur;
-
-  std::unique_ptr<DrawingTool> m_drawingTool;
-  float m_scale = 0.0f;
-  float m_trackLength = 0.0f;
-  float m_thumbLength = 0.0f;
-  ScreenRect m_savedClip;
-  ScreenRect m_dragClip;
-  int16_t m_dragging = 0;
-  float m_anchor = 0.0f;
-  float m_stepPos = 0.0f;
-  int16_t m_max = 0;
-  int16_t m_min = 0;
-  int16_t m_decPressed = 0;
-  int16_t m_incPressed = 0;
-  int16_t m_large = 0;
-  int16_t m_value = 0;
 };
 
 }  // namespace twipkit

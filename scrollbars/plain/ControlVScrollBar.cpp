@@ -2,23 +2,12 @@
 
 #include <utility>
 
-#include "assets/Assets.h"
-#include "host/pixels/Picture.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/APi.h"
-#include "scrollbars/plain/PlainScrollBarBehaviour.h"
+#include "scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {
 
-using Behaviour = PlainScrollBarBehaviour<ControlVScrollBar>;
-
-// The face picture holds two square tiles side by side: the face, black outside its disc,
-// then the mask, white outside the same disc and black inside it.
-constexpr int32_t kFaceTile = 27;
-// A held arrow box repeats this long after its first step, then on every tick.
-constexpr int32_t kFirstDelayMs = 50;
-constexpr int16_t kPixelScale = static_cast<int16_t>(ScaleUnit::kPixels);
+using Behaviour = ScrollBarBehaviour<ControlVScrollBar>;
 
 }  // namespace
 
@@ -32,16 +21,6 @@ ControlVScrollBar::ControlVScrollBar(std::string name)
       PictBas(Add<PictureBox>("PictBas")),
       TimerRep(Add<IntervalTimer>("TimerRep")) {
   Behaviour::SetUp(*this, PictHaut, PictBas, TimerRep);
-  // Never shown: it only keeps the face picture in its image, the source of every copy.
-  picFace.Visible(false);
-  picFace.Border(BorderStyle::kNone);
-  picFace.AutoRedraw(true);
-  picFace.ScaleMode(kPixelScale);
-  picFace.Move(0.0f, 0.0f, 2.0f * kFaceTile * kTwipsPerPixel, kFaceTile * kTwipsPerPixel);
-  picFace.Picture(assets::FacePicture());
-  ImgCurseur.Transparent(true);
-  ImgCurseur.Caption("");
-  ImgCurseur.Move(0.0f, 0.0f, 390.0f, 525.0f);
   ConnectHandlers();
 }
 
@@ -59,55 +38,35 @@ void ControlVScrollBar::ConnectHandlers() {
 void ControlVScrollBar::Triangle(PictureBox& Img, const float& X, const float& Y,
                                  const float& Width, const float& Height, const std::string& Fleche,
                                  const int16_t& Couleur) {
-  Img.ForeColor(QBColor(Couleur));
-  Behaviour::Triangle(Img, X, Y, Width, Height, Fleche);
+  Behaviour::Triangle(Img, X, Y, Width, Height, Fleche, Couleur);
 }
 
-int16_t ControlVScrollBar::Value() const { return m_value; }
+int16_t ControlVScrollBar::Value() const { return Behaviour::Value(*this); }
 void ControlVScrollBar::Value(int16_t vNewValue) { Behaviour::Value(*this, vNewValue); }
-
 void ControlVScrollBar::Enabled(bool vNewValue) { Behaviour::Enabled(TimerRep, vNewValue); }
-
-// Bounds beyond 16 bits (or NaN) saturate rather than wrap.
-void ControlVScrollBar::Max(float vNewValue) { m_max = ToInt16(vNewValue); }
+void ControlVScrollBar::Max(float vNewValue) { Behaviour::Max(*this, vNewValue); }
 float ControlVScrollBar::Max() const { return static_cast<float>(m_max); }
-void ControlVScrollBar::Min(float vNewValue) { m_min = ToInt16(vNewValue); }
+void ControlVScrollBar::Min(float vNewValue) { Behaviour::Min(*this, vNewValue); }
 float ControlVScrollBar::Min() const { return static_cast<float>(m_min); }
-
 void ControlVScrollBar::Large(int16_t vNewValue) { m_large = vNewValue; }
 
 void ControlVScrollBar::KeyDown(Key key, int16_t shift) { Behaviour::KeyDown(*this, key, shift); }
-
 bool ControlVScrollBar::WheelTurned(int32_t notches) {
   return Behaviour::WheelTurned(*this, notches);
 }
 
-void ControlVScrollBar::Initialize() { APi::GetClipCursor(m_savedClip); }
-
-// An unloaded bar in the middle of a drag gives the cursor back: nothing else could.
+void ControlVScrollBar::Initialize() { Behaviour::Initialize(*this); }
 void ControlVScrollBar::Terminate() { Behaviour::Terminate(*this); }
-
 void ControlVScrollBar::Resize() { Behaviour::Resize(*this, PictHaut, PictBas); }
 
-// Its width is the bar's own, so it is never narrower and never centred across.
-void ControlVScrollBar::SizeThumb() { ImgCurseur.Move(0.0f, 0.0f, Width(), picFace.Height()); }
-
-// Mask first: AND clears the disc to black and leaves the rest; OR then paints the face
-// into it. The face is always at the track's left edge, cut off on a track narrower.
-void ControlVScrollBar::PaintFace(float thumbOffset) {
-  const int32_t row = TwipsToPixels(thumbOffset);
-  APi::BitBlt(PictImg.hDC(), 0, row, kFaceTile, kFaceTile, picFace.hDC(), kFaceTile, 0,
-              RasterOp::kSrcAnd);
-  APi::BitBlt(PictImg.hDC(), 0, row, kFaceTile, kFaceTile, picFace.hDC(), 0, 0,
-              RasterOp::kSrcPaint);
+float ControlVScrollBar::PointerOffset(const PictureBox& track, float o, float p) {
+  return Behaviour::PointerOffset(track, o, p);
 }
 
-float ControlVScrollBar::PointerOffset(const PictureBox&, float o, float p) {
-  return Behaviour::PointerOffset(o, p);
-}
+void ControlVScrollBar::StepThumb() { Behaviour::StepThumb(*this); }
 
-void ControlVScrollBar::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float& Y) {
-  Behaviour::PressTrack(*this, X, Y);
+void ControlVScrollBar::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
+  Behaviour::PressTrack(*this, Button, X, Y);
 }
 
 void ControlVScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
@@ -119,39 +78,21 @@ void ControlVScrollBar::LblSlider_MouseUp(int16_t& Button, int16_t&, float&, flo
 }
 
 void ControlVScrollBar::PictHaut_MouseDown(int16_t&, int16_t&, float&, float&) {
-  HoldArrowBox(m_decPressed);
+  Behaviour::HoldArrowBox(*this, m_decPressed, PictHaut, "<", TimerRep);
 }
 
 void ControlVScrollBar::PictHaut_MouseUp(int16_t&, int16_t&, float&, float&) {
-  ReleaseArrowBox(m_decPressed);
+  Behaviour::ReleaseArrowBox(m_decPressed, PictHaut, "<", TimerRep);
 }
 
 void ControlVScrollBar::PictBas_MouseDown(int16_t&, int16_t&, float&, float&) {
-  HoldArrowBox(m_incPressed);
+  Behaviour::HoldArrowBox(*this, m_incPressed, PictBas, ">", TimerRep);
 }
 
 void ControlVScrollBar::PictBas_MouseUp(int16_t&, int16_t&, float&, float&) {
-  ReleaseArrowBox(m_incPressed);
+  Behaviour::ReleaseArrowBox(m_incPressed, PictBas, ">", TimerRep);
 }
 
-// press: a step at once; +50 ms: the first tick sets 1 ms and steps; then a step a tick.
-void ControlVScrollBar::HoldArrowBox(int16_t& pressed) {
-  pressed = Behaviour::kTrue;
-  TimerRep.Interval(kFirstDelayMs);
-  TimerRep.Enabled(true);
-  StepThumb();
-}
-
-void ControlVScrollBar::ReleaseArrowBox(int16_t& pressed) {
-  pressed = Behaviour::kFalse;
-  TimerRep.Enabled(false);
-}
-
-void ControlVScrollBar::TimerRep_Timer() {
-  TimerRep.Interval(1);
-  StepThumb();
-}
-
-void ControlVScrollBar::StepThumb() { Behaviour::Step(*this); }
+void ControlVScrollBar::TimerRep_Timer() { Behaviour::Tick(*this, TimerRep); }
 
 }  // namespace twipkit

@@ -1,30 +1,26 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "drawing/DrawingTool.h"
 #include "host/values/Event.h"
-#include "host/values/ScreenTypes.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
+#include "scrollbars/ScrollBarState.h"
 
 namespace twipkit {
 
 template <typename Bar>
-class PlainScrollBarBehaviour;
-template <typename Bar, typename Axis>
-class TrackDrag;
+class ScrollBarBehaviour;
 
 // A vertical scroll bar with a round thumb face: an up arrow box, a gradient track on which
 // the face is drawn wherever the thumb is pressed or dragged to (the cursor confined to the
 // track while dragging), and a down arrow box; a held box steps at once, again after 50 ms,
 // then as fast as the timer ticks. The value runs from Min at the top to Max at the bottom,
 // in 16 bits, and is reported through Change after every press, drag move and step.
-class ControlVScrollBar : public CompositeControl {
+class ControlVScrollBar : public CompositeControl, private ScrollBarState<int16_t, int16_t> {
  public:
   explicit ControlVScrollBar(std::string name);
 
@@ -62,11 +58,9 @@ class ControlVScrollBar : public CompositeControl {
   void Resize() override;
 
  private:
-  // The handlers and procedures below hand their work to the behaviour both plain bars
-  // share, which works on the fields below.
-  friend class PlainScrollBarBehaviour<ControlVScrollBar>;
-  template <typename, typename>
-  friend class TrackDrag;
+  // The handlers and procedures below hand their work to the behaviour every scroll bar
+  // shares, which works on the bar's state.
+  friend class ScrollBarBehaviour<ControlVScrollBar>;
 
   void LblSlider_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
   void LblSlider_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
@@ -81,12 +75,6 @@ class ControlVScrollBar : public CompositeControl {
   static float PointerOffset(const PictureBox& track, float o, float p);
 
   void ConnectHandlers();
-  void HoldArrowBox(int16_t& pressed);
-  void ReleaseArrowBox(int16_t& pressed);
-  // The thumb spans the track; its length is the face's.
-  void SizeThumb();
-  // Copies the face onto the track at the pixel row of thumbOffset, through its mask.
-  void PaintFace(float thumbOffset);
 
   PictureBox& picFace;
   PictureBox& PictImg;
@@ -95,22 +83,6 @@ class ControlVScrollBar : public CompositeControl {
   PictureBox& PictHaut;
   PictureBox& PictBas;
   IntervalTimer& TimerRep;
-
-  std::unique_ptr<DrawingTool> m_drawingTool;
-  float m_scale = 0.0f;
-  float m_trackLength = 0.0f;
-  float m_thumbLength = 0.0f;
-  ScreenRect m_savedClip;
-  ScreenRect m_dragClip;
-  int16_t m_dragging = 0;
-  float m_anchor = 0.0f;
-  float m_stepPos = 0.0f;
-  int16_t m_max = 0;
-  int16_t m_min = 0;
-  int16_t m_decPressed = 0;
-  int16_t m_incPressed = 0;
-  int16_t m_large = 0;
-  int16_t m_value = 0;
 };
 
 }  // namespace twipkit

@@ -26,6 +26,8 @@ TEST(TrackAxisTest, AlongAndAcrossTurnWithTheAxis) {
   EXPECT_EQ(HorizontalTrack::AlongOf(3.0f, 7.0f), 3.0f);
   EXPECT_EQ(VerticalTrack::AlongOf(ScreenPoint{100, 200}), 200);
   EXPECT_EQ(HorizontalTrack::AcrossOf(ScreenPoint{100, 200}), 200);
+  EXPECT_EQ(VerticalTrack::Point(64, 3), (ScreenPoint{3, 64}));
+  EXPECT_EQ(HorizontalTrack::Point(64, 3), (ScreenPoint{64, 3}));
 
   const ScrollTrack::TrackRect clip{216, 422, 100, 129};
   EXPECT_EQ(VerticalTrack::ToScreen(clip), (ScreenRect{100, 216, 129, 422}));
