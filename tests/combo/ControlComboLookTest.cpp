@@ -11,6 +11,7 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
 #include "tests/support/ComboHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace twipkit {
 namespace {
@@ -18,17 +19,8 @@ namespace {
 using combotest::ComboHarness;
 using combotest::kPitch;
 
-struct Box {
-  float left, top, width, height;
-};
-
-void ExpectGeometry(const Widget& widget, Box expected) {
-  SCOPED_TRACE(widget.Name());
-  EXPECT_FLOAT_EQ(widget.Left(), expected.left);
-  EXPECT_FLOAT_EQ(widget.Top(), expected.top);
-  EXPECT_FLOAT_EQ(widget.Width(), expected.width);
-  EXPECT_FLOAT_EQ(widget.Height(), expected.height);
-}
+using testing_support::Box;
+using testing_support::ExpectGeometry;
 
 class ControlComboLookTest : public ::testing::Test, public ComboHarness {};
 

@@ -11,21 +11,13 @@
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
 #include "scrollbars/plain/ControlVScrollBar.h"
+#include "tests/support/Geometry.h"
 
 namespace twipkit {
 namespace {
 
-struct Box {
-  float left, top, width, height;
-};
-
-void ExpectGeometry(const Widget& widget, Box expected) {
-  SCOPED_TRACE(widget.Name());
-  EXPECT_FLOAT_EQ(widget.Left(), expected.left);
-  EXPECT_FLOAT_EQ(widget.Top(), expected.top);
-  EXPECT_FLOAT_EQ(widget.Width(), expected.width);
-  EXPECT_FLOAT_EQ(widget.Height(), expected.height);
-}
+using testing_support::Box;
+using testing_support::ExpectGeometry;
 
 // The container's design size, and where the owner first puts what it places inside: away
 // from the corner, so that the layout is seen to move it.

@@ -27,6 +27,8 @@ inline constexpr float kBarBreadth = 435.0f;
 
 struct Vertical : VerticalTrack {
   static constexpr bool kIsVertical = true;
+  static constexpr bool kIsDr = true;
+  static constexpr bool kBoxStepsOnTicks = false;
   using Bar = ControlVScrollBarDR;
   using ThumbWidget = Image;
   using ValueType = int32_t;
@@ -36,12 +38,14 @@ struct Vertical : VerticalTrack {
   static constexpr const char* kIncBox = "PictBas";
   static constexpr const char* kTimer = "Timer1";
   // The demonstration window's bar: 435 wide, 4455 long.
-  static constexpr float kDemoLength = 4455.0f;
+  static constexpr float kLength = 4455.0f;
   static constexpr float kBreadth = kBarBreadth;
 };
 
 struct Horizontal : HorizontalTrack {
   static constexpr bool kIsVertical = false;
+  static constexpr bool kIsDr = true;
+  static constexpr bool kBoxStepsOnTicks = false;
   using Bar = ControlHScrollBarDR;
   using ThumbWidget = Image;
   using ValueType = int16_t;
@@ -51,7 +55,7 @@ struct Horizontal : HorizontalTrack {
   static constexpr const char* kIncBox = "PictDroite";
   static constexpr const char* kTimer = "Timer1";
   // The demonstration window's bar: 6975 long, 435 high.
-  static constexpr float kDemoLength = 6975.0f;
+  static constexpr float kLength = 6975.0f;
   static constexpr float kBreadth = kBarBreadth;
 };
 
@@ -63,7 +67,7 @@ using DrBarWindow = bartest::BarWindow<Axis>;
 template <typename Axis>
 class DrBarHarness : public bartest::BarHarness<Axis> {
  public:
-  explicit DrBarHarness(float along = Axis::kDemoLength, float across = kBarBreadth)
+  explicit DrBarHarness(float along = Axis::kLength, float across = kBarBreadth)
       : bartest::BarHarness<Axis>(along, across) {}
 
   // The demonstration window's settings for its bars, in the order it writes them.

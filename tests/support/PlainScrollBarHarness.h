@@ -26,9 +26,12 @@ using bartest::kBarTop;
 
 struct Vertical : VerticalTrack {
   static constexpr bool kIsVertical = true;
+  static constexpr bool kIsDr = false;
+  static constexpr bool kBoxStepsOnTicks = false;
   using Bar = ControlVScrollBar;
   using ThumbWidget = Label;
   using ValueType = int16_t;
+  using LargeType = int16_t;
   static constexpr const char* kName = "ControlVScrollBar1";
   static constexpr const char* kDecBox = "PictHaut";
   static constexpr const char* kIncBox = "PictBas";
@@ -39,9 +42,13 @@ struct Vertical : VerticalTrack {
 
 struct Horizontal : HorizontalTrack {
   static constexpr bool kIsVertical = false;
+  static constexpr bool kIsDr = false;
+  // Its arrow boxes step only on the ticks of its Timer1, which runs while Enabled.
+  static constexpr bool kBoxStepsOnTicks = true;
   using Bar = ControlHScrollBar;
   using ThumbWidget = Image;
   using ValueType = int16_t;
+  using LargeType = int16_t;
   static constexpr const char* kName = "ControlHScrollBar1";
   static constexpr const char* kDecBox = "PictGauche";
   static constexpr const char* kIncBox = "PictDroite";
@@ -70,18 +77,6 @@ class PlainBarHarness : public bartest::BarHarness<Axis> {
   // Sizes the bar again across its track only: Resize runs with the track's length
   // unchanged.
   void ResizeAcross(float across) { this->SizeBar(Axis::Length(this->bar()), across); }
-
-  // One arrow step as each bar takes it: the vertical bar steps on the press, the
-  // horizontal one on the next tick of its timer, which runs only while Enabled.
-  void StepOnce(const char* name) {
-    if constexpr (Axis::kIsVertical) {
-      this->ClickBox(name);
-    } else {
-      this->bar().Enabled(true);
-      this->HoldBox(name, 1);
-      this->bar().Enabled(false);
-    }
-  }
 };
 
 }  // namespace twipkit::plaintest

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,19 +15,29 @@
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
+#include "tests/support/Geometry.h"
 
 // Drives one scroll bar of either family through the headless host: a window holding the
 // bar, pointer aims in twips along and across its track, arrow-box clicks and rendered
-// pixels. An axis type names the bar and its parts and says which coordinate runs along
-// the track (it derives from the bar's TrackAxis), so one scenario serves both bars of a
-// family.
+// pixels. An axis type names the bar and its parts, its sizes and widths, and says which
+// coordinate runs along the track (it derives from the bar's TrackAxis), so one scenario
+// serves every bar.
 namespace twipkit::bartest {
 
-// Names each typed case after its bar's axis.
+using testing_support::Box;
+using testing_support::ExpectGeometry;
+
+// Names each typed case after its bar's axis, and its family where both families run.
 struct AxisNames {
   template <typename Axis>
   static std::string GetName(int) {
     return Axis::kIsVertical ? "Vertical" : "Horizontal";
+  }
+};
+struct BarNames {
+  template <typename Axis>
+  static std::string GetName(int) {
+    return AxisNames::GetName<Axis>(0) + (Axis::kIsDr ? "DR" : "Plain");
   }
 };
 
@@ -38,16 +48,28 @@ inline constexpr float kBarTop = 120.0f;
 inline constexpr int32_t kScreenWidth = 720;
 inline constexpr int32_t kScreenHeight = 724;
 
-struct Box {
-  float left, top, width, height;
+// A widget's place in along-and-across terms: offset and extent along the track, then
+// across it.
+struct AxisBox {
+  float along, across, length, breadth;
 };
 
-inline void ExpectGeometry(const Widget& widget, Box expected) {
+template <typename Axis>
+void ExpectPlace(const Widget& widget, AxisBox expected) {
   SCOPED_TRACE(widget.Name());
-  EXPECT_FLOAT_EQ(widget.Left(), expected.left);
-  EXPECT_FLOAT_EQ(widget.Top(), expected.top);
-  EXPECT_FLOAT_EQ(widget.Width(), expected.width);
-  EXPECT_FLOAT_EQ(widget.Height(), expected.height);
+  EXPECT_FLOAT_EQ(Axis::Along(widget), expected.along);
+  EXPECT_FLOAT_EQ(Axis::Across(widget), expected.across);
+  EXPECT_FLOAT_EQ(Axis::Length(widget), expected.length);
+  EXPECT_FLOAT_EQ(Axis::Breadth(widget), expected.breadth);
+}
+
+// Every channel of each line at most that of the line before.
+inline void ExpectFalling(const std::vector<Colour>& ramp) {
+  for (size_t i = 1; i < ramp.size(); ++i) {
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_LE((ramp[i] >> shift) & 0xFF, (ramp[i - 1] >> shift) & 0xFF) << "line " << i;
+    }
+  }
 }
 
 // A ramp of the bars read from its first line: the start colour exactly, each channel
@@ -55,11 +77,7 @@ inline void ExpectGeometry(const Widget& widget, Box expected) {
 inline void ExpectRamp(const std::vector<Colour>& ramp) {
   ASSERT_GE(ramp.size(), 2u);
   EXPECT_EQ(ramp.front(), RGB(253, 253, 254));
-  for (size_t i = 1; i < ramp.size(); ++i) {
-    for (const int shift : {0, 8, 16}) {
-      EXPECT_LE((ramp[i] >> shift) & 0xFF, (ramp[i - 1] >> shift) & 0xFF) << "line " << i;
-    }
-  }
+  ExpectFalling(ramp);
   const double steps = static_cast<double>(ramp.size());
   const auto lastLevel = [steps](double start, double end) {
     return start + (end - start) * (steps - 1.0) / steps;
@@ -123,18 +141,61 @@ class BarHarness {
     env.Press(button);
   }
 
+  // Moves the pointer along the track with the button held, in steps short enough for the
+  // thumb to follow.
+  void DragAlong(float from, float to) {
+    float at = from;
+    while (at != to) {
+      at = at < to ? std::min(at + 300.0f, to) : std::max(at - 300.0f, to);
+      AimAtTrack(at);
+    }
+  }
+
   void AimAt(const Widget& widget) {
     float x = 0.0f;
     float y = 0.0f;
     widget.ClientOriginInWindow(x, y);
     env.MoveToTwips(window, x + widget.Width() / 2.0f, y + widget.Height() / 2.0f);
   }
-  void ClickBox(const char* name) {
+  void PressBox(const char* name) {
     AimAt(Surface(name));
     env.Press(button::kLeft);
+  }
+  void ClickBox(const char* name) {
+    PressBox(name);
     env.Release(button::kLeft);
   }
+  // Presses the box and holds it for milliseconds.
+  void HoldBox(const char* name, int64_t milliseconds) {
+    PressBox(name);
+    env.Advance(milliseconds);
+    env.Release(button::kLeft);
+  }
+  // One arrow step as each bar takes it: on the press, or where the arrow boxes step only
+  // on the ticks of a timer that runs while Enabled, on the next tick.
+  void StepOnce(const char* name) {
+    if constexpr (Axis::kBoxStepsOnTicks) {
+      bar().Enabled(true);
+      HoldBox(name, 1);
+      bar().Enabled(false);
+    } else {
+      ClickBox(name);
+    }
+  }
 
+  // Raises a mouse event of one of the bar's parts as the host would deliver it, where no
+  // pixel of the part shows to take the pointer.
+  template <typename MouseEvent>
+  static void Raise(MouseEvent& event, int16_t button, float x = 0.0f, float y = 0.0f) {
+    int16_t shift = 0;
+    event.Raise(button, shift, x, y);
+  }
+
+  // The rendered colour at along and across pixels from the widget's client origin.
+  Colour PixelAlong(const Widget& widget, int32_t along, int32_t across) {
+    return PixelAt(widget, static_cast<int32_t>(Axis::X(along, across)),
+                   static_cast<int32_t>(Axis::Y(along, across)));
+  }
   // The rendered colour at (dx, dy) pixels from the widget's client origin.
   Colour PixelAt(const Widget& widget, int32_t dx, int32_t dy) {
     return PixelIn(env.Render(window), widget, dx, dy);
@@ -149,26 +210,21 @@ class BarHarness {
 
   int64_t NowMs() { return env.Platform().NowMicros() / 1000; }
 
-  // When each Change came while an arrow box was held, in ms from the press, and the
-  // repeat timer's interval at that moment.
-  struct HeldTiming {
-    std::vector<int64_t> times;
-    std::vector<int32_t> intervals;
+  // Each Change from the moment RecordChanges is called: the clock, the thumb's offset, the
+  // value and the interval of the bar's timer then.
+  struct Seen {
+    int64_t ms;
+    float offset;
+    int64_t value;
+    int32_t interval;
   };
-  HeldTiming HoldBox(const char* name, int64_t milliseconds) {
-    auto timing = std::make_shared<HeldTiming>();
+  void RecordChanges() {
     const auto* timer = bar().template FindAs<IntervalTimer>(Axis::kTimer);
-    const int64_t pressed = NowMs();
-    bar().Change.Connect([this, timing, timer, pressed](typename Axis::ValueType&) {
-      timing->times.push_back(NowMs() - pressed);
-      timing->intervals.push_back(timer->Interval());
+    bar().Change.Connect([this, timer](typename Axis::ValueType& value) {
+      seen.push_back({NowMs(), ThumbOffset(), value, timer->Interval()});
     });
-    AimAt(Surface(name));
-    env.Press(button::kLeft);
-    env.Advance(milliseconds);
-    env.Release(button::kLeft);
-    return *timing;
   }
+  std::vector<Seen> seen;
 
   // The track's pixels on the screen.
   ScreenRect TrackOnScreen() {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,16 +22,6 @@ class ControlHScrollBarDRTest : public ::testing::Test, public DrBarHarness<Hori
  protected:
   // The demonstration window's bounds; its Value 0 then puts the value at Min.
   void ConfigureDemo() { Configure(1000, 100, 300, 100); }
-
-  // Drags in steps short enough for the thumb to follow, to the thumb offset wanted.
-  void DragThumbTo(float offset, float anchor) {
-    float at = ThumbOffset() + anchor;
-    const float target = offset + anchor;
-    while (at != target) {
-      at = at < target ? std::min(at + 300.0f, target) : std::max(at - 300.0f, target);
-      AimAtTrack(at);
-    }
-  }
 };
 
 TEST_F(ControlHScrollBarDRTest, ChildrenFollowTheDesign) {
@@ -97,13 +86,12 @@ TEST_F(ControlHScrollBarDRTest, PointerPressBesideTheThumbMovesItAtAnyHeight) {
   }
 }
 
-TEST_F(ControlHScrollBarDRTest, DragConfinesTheCursorAlongTheTrackAndMapsTheOffset) {
+// The confinement itself: ScrollBarBehaviourTest.
+TEST_F(ControlHScrollBarDRTest, DragMapsTheThumbOffsetToTheValue) {
   ConfigureDemo();
   bar().Value(100);
   PressTrack(3000);  // thumb centred at 2760
   AimAtTrack(3000);
-  // Anchor 240; the track's client origin is at screen (130, 170).
-  EXPECT_EQ(Clip(), (ScreenRect{146, 170, 520, 199}));
   struct Case {
     float offset;
     int16_t value;
@@ -112,46 +100,14 @@ TEST_F(ControlHScrollBarDRTest, DragConfinesTheCursorAlongTheTrackAndMapsTheOffs
   const Case cases[] = {{5595, 1000}, {12, 102}, {0, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
-    DragThumbTo(c.offset, 240.0f);
+    // Anchored 240 twips into the thumb.
+    DragAlong(ThumbOffset() + 240.0f, c.offset + 240.0f);
     EXPECT_FLOAT_EQ(ThumbOffset(), c.offset);
     EXPECT_EQ(bar().Value(), c.value);
   }
   env.Release(button::kLeft);
   AimAtTrack(3000);  // off the thumb: the drag ends
   EXPECT_EQ(Clip(), Desktop());
-}
-
-TEST_F(ControlHScrollBarDRTest, ArrowBoxStepsCentreTheThumbOnAPositionMovedByLarge) {
-  ConfigureDemo();
-  struct Step {
-    const char* box;
-    float thumbLeft;
-    int16_t value;
-  };
-  const Step steps[] = {
-      {"PictDroite", 60, 110}, {"PictDroite", 360, 158}, {"PictGauche", 60, 110},
-      {"PictGauche", 0, 100},  {"PictGauche", 0, 100},   {"PictDroite", 60, 110},
-  };
-  for (const Step& s : steps) {
-    ClickBox(s.box);
-    EXPECT_FLOAT_EQ(ThumbOffset(), s.thumbLeft) << s.box;
-    EXPECT_EQ(bar().Value(), s.value) << s.box;
-  }
-}
-
-TEST_F(ControlHScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
-  ConfigureDemo();
-  const HeldTiming held = HoldBox("PictDroite", 300);
-  // Positions 300, 600, ... 6000: the 20th lies past 5835 and gives Max.
-  std::vector<int64_t> expectedTimes{0};
-  for (int64_t tick = 100; tick <= 118; ++tick) expectedTimes.push_back(tick);
-  EXPECT_EQ(held.times, expectedTimes);
-  EXPECT_EQ(changes().back(), 1000);
-  EXPECT_FLOAT_EQ(ThumbOffset(), 5595.0f);
-  // This bar's tick steps before it shortens the interval.
-  ASSERT_GE(held.intervals.size(), 3u);
-  EXPECT_EQ(held.intervals[1], 100);
-  EXPECT_EQ(held.intervals[2], 1);
 }
 
 TEST_F(ControlHScrollBarDRTest, TriangleFansPointLeftOrRight) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -146,26 +145,6 @@ TEST_F(ControlVScrollBarDRTest, PressOverTheThumbImageDoesNothing) {
   EXPECT_EQ(Clip(), Desktop());
 }
 
-TEST_F(ControlVScrollBarDRTest, DragConfinesTheCursorToTheThumbsTravel) {
-  ConfigureDemo();
-  PressTrack(1000);
-  EXPECT_EQ(Clip(), Desktop());  // a press alone does not confine
-  AimAtTrack(1000);
-  // Anchor 240; the track's client origin is at screen (100, 200).
-  EXPECT_EQ(Clip(), (ScreenRect{100, 216, 129, 422}));
-}
-
-// Drags in steps short enough for the thumb to follow, to the thumb offset wanted.
-void DragThumbTo(ControlVScrollBarDRTest& t, float offset) {
-  const float anchor = 240.0f;
-  float at = t.ThumbOffset() + anchor;
-  const float target = offset + anchor;
-  while (at != target) {
-    at = at < target ? std::min(at + 300.0f, target) : std::max(at - 300.0f, target);
-    t.AimAtTrack(at);
-  }
-}
-
 TEST_F(ControlVScrollBarDRTest, DragMapsTheThumbOffsetToTheValue) {
   ConfigureDemo();
   PressTrack(1000);
@@ -177,7 +156,8 @@ TEST_F(ControlVScrollBarDRTest, DragMapsTheThumbOffsetToTheValue) {
   const Case cases[] = {{3075, 258}, {12, 1}, {1500, 126}, {0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
-    DragThumbTo(*this, c.offset);
+    // Anchored 240 twips into the thumb.
+    DragAlong(ThumbOffset() + 240.0f, c.offset + 240.0f);
     EXPECT_FLOAT_EQ(ThumbOffset(), c.offset);
     EXPECT_EQ(bar().Value(), c.value);
   }
@@ -212,89 +192,6 @@ TEST_F(ControlVScrollBarDRTest, ThumbFollowsOnlyWithinAHundredTwips) {
   // The drag marked the thumb moved: the next step starts from the thumb's centre, 959.
   ClickBox("PictBas");
   EXPECT_FLOAT_EQ(ThumbOffset(), 959.0f + kLarge - 240.0f);
-}
-
-TEST_F(ControlVScrollBarDRTest, DragEndsAtTheRelease) {
-  ConfigureDemo();
-  PressTrack(1000);
-  AimAtTrack(1000);
-  AimAtTrack(1100);  // thumb 860 .. 1340
-  ASSERT_NE(Clip(), Desktop());
-  // The release frees the cursor with the pointer still on the thumb, where no buttonless
-  // move could reach the track.
-  env.Release(button::kLeft);
-  EXPECT_EQ(Clip(), Desktop());
-  // The next drag begins as the first did: it confines the cursor again and frees it again.
-  PressTrack(300);
-  AimAtTrack(300);
-  EXPECT_NE(Clip(), Desktop());
-  AimAtTrack(400);
-  EXPECT_FLOAT_EQ(ThumbOffset(), 160.0f);
-  env.Release(button::kLeft);
-  EXPECT_EQ(Clip(), Desktop());
-}
-
-TEST(ControlVScrollBarDRClipTest, DragEndRestoresTheRectangleSavedAtInitialize) {
-  HeadlessHost env(drtest::kScreenWidth, drtest::kScreenHeight);
-  // A bar created while the cursor is held in some rectangle saves that one.
-  const ScreenRect held{50, 60, 700, 710};
-  env.Platform().ClipCursor(held);
-  auto& window = env.Open<drtest::DrBarWindow<Vertical>>(4455.0f, 435.0f);
-  const ScreenRect desktop = env.Platform().Desktop();
-  env.Platform().ClipCursor(desktop);
-  window.bar.Max(258);
-  float x = 0.0f;
-  float y = 0.0f;
-  window.bar.Find("PictImg")->ClientOriginInWindow(x, y);
-  env.MoveToTwips(window, x + 200, y + 2000);
-  env.Press(button::kLeft);
-  env.MoveToTwips(window, x + 200, y + 2000);
-  EXPECT_NE(env.Platform().Clip(), desktop);
-  env.Release(button::kLeft);
-  env.MoveToTwips(window, x + 200, y + 300);
-  EXPECT_EQ(env.Platform().Clip(), held);
-}
-
-TEST_F(ControlVScrollBarDRTest, ArrowBoxStepsMoveAPositionAlongTheTrack) {
-  ConfigureDemo();
-  struct Step {
-    const char* box;
-    float thumbTop;
-    int32_t value;
-  };
-  // 172.67 lies in the start zone, so the first step leaves the thumb at 0 and raises the
-  // position to 240; from there each step moves it by Large and centres the thumb on it.
-  // Going back down, the position lands one float step past 240 and so centres the thumb a
-  // hair below 0; the next decrement passes the boundary and presses the start end zone.
-  const Step steps[] = {
-      {"PictBas", 0.0f, 0},         {"PictBas", 172.67444f, 14}, {"PictBas", 345.34888f, 29},
-      {"PictHaut", 172.67444f, 14}, {"PictHaut", 0.0f, 0},       {"PictHaut", 0.0f, 0},
-      {"PictBas", 0.0f, 0},         {"PictBas", 172.67444f, 14},
-  };
-  for (const Step& s : steps) {
-    ClickBox(s.box);
-    EXPECT_NEAR(ThumbOffset(), s.thumbTop, 1e-3f) << s.box;
-    EXPECT_EQ(bar().Value(), s.value) << s.box;
-  }
-  EXPECT_EQ(changes(), (std::vector<int32_t>{14, 29, 14, 0, 14}));
-}
-
-TEST_F(ControlVScrollBarDRTest, HeldBoxStepsAtOnceThenAfterTheDelayThenEveryMillisecond) {
-  ConfigureDemo();
-  ClickBox("PictBas");  // position 240
-  const HeldTiming held = HoldBox("PictBas", 300);
-  env.Advance(300);
-  // 18 steps reach the end (position 3348 >= 3315); later ticks change nothing.
-  std::vector<int64_t> expectedTimes{0};
-  for (int64_t tick = 100; tick <= 116; ++tick) expectedTimes.push_back(tick);
-  EXPECT_EQ(held.times, expectedTimes);
-  EXPECT_EQ(changes().front(), 14);
-  EXPECT_EQ(changes().back(), 258);
-  EXPECT_FLOAT_EQ(ThumbOffset(), 3075.0f);
-  // The tick shortens the interval before it steps.
-  ASSERT_GE(held.intervals.size(), 2u);
-  EXPECT_EQ(held.intervals.front(), 100);
-  EXPECT_EQ(held.intervals[1], 1);
 }
 
 TEST_F(ControlVScrollBarDRTest, NextStepStartsFromTheThumbOnlyAfterADrag) {

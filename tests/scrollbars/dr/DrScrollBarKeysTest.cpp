@@ -158,13 +158,6 @@ TYPED_TEST(DrScrollBarKeysTest, AKeyStepsItsOwnWayWhileAnArrowBoxIsHeld) {
   h.env.Release();
 }
 
-TYPED_TEST(DrScrollBarKeysTest, KeysAndTheWheelWaitForTheDrag) {
-  DrBarHarness<TypeParam> h;
-  TestFixture::Configure(h);
-  bartest::ExpectKeysAndWheelWaitForTheDrag<TypeParam>(h, TestFixture::Settings::kDecKey,
-                                                       TestFixture::Settings::kIncKey);
-}
-
 TYPED_TEST(DrScrollBarKeysTest, APageOfStepsOfNothingIsOneStep) {
   DrBarHarness<TypeParam> h;
   h.Configure(TestFixture::Settings::kMax, TestFixture::Settings::kMin, 0.0f, 100);

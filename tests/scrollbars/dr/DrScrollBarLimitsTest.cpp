@@ -29,35 +29,8 @@ class DrScrollBarLimitsTest : public ::testing::Test, public DrBarHarness<Axis> 
 
 TYPED_TEST_SUITE(DrScrollBarLimitsTest, drtest::Axes, drtest::AxisNames);
 
-TYPED_TEST(DrScrollBarLimitsTest, BoundsRoundHalfEvenAndSaturateAtTheirWidth) {
-  struct Case {
-    bool max;
-    float written;
-    float read;
-  };
-  constexpr float kMaxRead = TestFixture::kVertical ? 2147483647.0f : 32767.0f;
-  constexpr float kMinRead = TestFixture::kVertical ? -2147483648.0f : -32768.0f;
-  const Case cases[] = {
-      {false, 2.5f, 2},       {false, 3.5f, 4},        {false, -2.5f, -2},
-      {false, 1e6f, 32767},   {false, -1e6f, -32768},  {false, kInf, 32767},
-      {false, -kInf, -32768}, {false, kNaN, 0},        {true, 2.5f, 2},
-      {true, 3.5f, 4},        {true, 1e12f, kMaxRead}, {true, -1e12f, kMinRead},
-      {true, kNaN, 0},        {true, kInf, kMaxRead},
-  };
-  auto& bar = this->bar();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << (c.max ? "Max " : "Min ") << c.written);
-    if (c.max) {
-      bar.Max(c.written);
-      EXPECT_EQ(bar.Max(), c.read);
-    } else {
-      bar.Min(c.written);
-      EXPECT_EQ(bar.Min(), c.read);
-    }
-  }
-}
-
-TYPED_TEST(DrScrollBarLimitsTest, SpanBeyondTheValueWidthSaturatesThere) {
+// The span through a press: ScrollBarBehaviourTest.
+TYPED_TEST(DrScrollBarLimitsTest, ValueWriteWithASpanBeyondTheValueWidthSaturatesThere) {
   auto& bar = this->bar();
   if constexpr (TestFixture::kVertical) {
     // Span 2147516415 saturates to 2147483647: 740.625 * 2147483647 / 3075 - 32768.
@@ -87,7 +60,7 @@ TYPED_TEST(DrScrollBarLimitsTest, TrackOfLengthZeroComesThroughUntilARealResize)
   EXPECT_FLOAT_EQ(this->ThumbOffset(), 0.0f);
   EXPECT_EQ(this->bar().Value(), 3);
   this->env.Render(this->window);
-  this->SizeBar(Axis::kDemoLength);
+  this->SizeBar(Axis::kLength);
   EXPECT_FLOAT_EQ(Axis::Across(this->Thumb()), -22.5f);
   this->bar().Value(100);
   EXPECT_GT(this->ThumbOffset(), 0.0f);
@@ -130,12 +103,8 @@ TYPED_TEST(DrScrollBarZeroLengthTest, HeldArrowBoxesGiveMinOrMax) {
     h.Configure(258, 3, 300, 10);
     for (int32_t click = 0; click < c.clicksBefore; ++click) h.ClickBox(Axis::kIncBox);
     PictureBox& box = h.Surface(c.box);
-    int16_t held = button::kLeft;
-    int16_t shift = 0;
-    float at = 0.0f;
     if (c.shrinkWhileHeld) {
-      h.AimAt(box);
-      h.env.Press(button::kLeft);
+      h.PressBox(c.box);
       h.SizeBar(0);
       h.changes().clear();
     } else {
@@ -143,13 +112,13 @@ TYPED_TEST(DrScrollBarZeroLengthTest, HeldArrowBoxesGiveMinOrMax) {
       h.changes().clear();
       // Nothing of a bar of length 0 lies under the pointer: the press is raised on the
       // box as the host would deliver it.
-      box.MouseDown.Raise(held, shift, at, at);
+      h.Raise(box.MouseDown, button::kLeft);
     }
     h.env.Advance(50);
     if (c.shrinkWhileHeld) {
       h.env.Release(button::kLeft);
     } else {
-      box.MouseUp.Raise(held, shift, at, at);
+      h.Raise(box.MouseUp, button::kLeft);
     }
     h.env.Advance(50);  // released: no more steps
     EXPECT_EQ(h.changes(), c.changes);
@@ -176,7 +145,7 @@ TYPED_TEST(DrScrollBarLimitsTest, ThumbOfLengthZeroLeavesTheScaleAtZero) {
   using Axis = TypeParam;
   this->ConfigureSteps(0);
   Axis::Length(this->Thumb(), 0.0f);
-  this->SizeBar(Axis::kDemoLength + 15.0f);
+  this->SizeBar(Axis::kLength + 15.0f);
   // An infinite scale would press the far end; 0 presses the start.
   this->bar().Value(100);
   EXPECT_FLOAT_EQ(this->ThumbOffset(), 0.0f);
@@ -187,18 +156,6 @@ TYPED_TEST(DrScrollBarLimitsTest, ThumbOfLengthZeroLeavesTheScaleAtZero) {
   EXPECT_FLOAT_EQ(this->ThumbOffset(), 1000.0f);
 }
 
-TYPED_TEST(DrScrollBarLimitsTest, DragWithNoTravelLeftMapsToMin) {
-  this->Configure(258, 3, 300, 0);
-  this->bar().Value(100);
-  this->PressTrack(2000);  // centred at 1760, anchor 240
-  this->AimAtTrack(2000);  // the drag starts
-  // The owner shortens the bar mid-drag so the track is exactly as long as the thumb.
-  this->SizeBar(1380);
-  this->AimAtTrack(300);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), 60.0f);
-  EXPECT_EQ(this->bar().Value(), 3);
-}
-
 TYPED_TEST(DrScrollBarLimitsTest, ConfinementOffTheTrackIsNotApplied) {
   this->Configure(258, 0, 300, 0);
   this->bar().Value(100);
@@ -207,47 +164,6 @@ TYPED_TEST(DrScrollBarLimitsTest, ConfinementOffTheTrackIsNotApplied) {
   // rectangle lies beyond the track's far end, where no move could reach the track again.
   this->SizeBar(1200);
   this->AimAtTrack(2000);
-  EXPECT_EQ(this->Clip(), this->Desktop());
-}
-
-// One large first drag move (as automation and remote desktops produce) takes the anchor
-// far outside the thumb. Whatever it is, once the button is up some buttonless move along
-// the track must end the drag and give the cursor back.
-TYPED_TEST(DrScrollBarLimitsTest, AnyFirstDragMoveLeavesTheCursorFreeableAfterRelease) {
-  struct Move {
-    double along, across;
-  };
-  const Move moves[] = {{-250, 0}, {250, 0},  {-40, 0},  {600, 0},   {0, -100},
-                        {0, 100},  {-90, 40}, {90, -40}, {-1000, 0}, {12, 3}};
-  for (const Move& m : moves) {
-    SCOPED_TRACE(::testing::Message() << "move " << m.along << " along, " << m.across);
-    this->Configure(258, 0, 300, 0);
-    this->bar().Value(100);
-    this->PressTrack(1500);
-    this->env.MoveBy(TypeParam::X(m.along, m.across), TypeParam::Y(m.along, m.across));
-    this->env.Release(button::kLeft);
-    const ScreenRect track = this->TrackOnScreen();
-    const ScreenRect clip = this->Clip();
-    if (clip != this->Desktop()) {
-      EXPECT_GE(clip.Left, track.Left);
-      EXPECT_GE(clip.Top, track.Top);
-      EXPECT_LE(clip.Right, track.Right);
-      EXPECT_LE(clip.Bottom, track.Bottom);
-    }
-    EXPECT_TRUE(this->FreeBySweepingTheTrack());
-  }
-}
-
-TYPED_TEST(DrScrollBarLimitsTest, DragWhoseConfinementLiesUnderTheThumbEndsAtTheRelease) {
-  // A 600-twip track under a 480-twip thumb. The press beside the thumb sends it to the far
-  // end, under the pointer; the drag's travel for the pointer, 9 pixels along, then lies
-  // wholly under the thumb, where no buttonless move reaches the track.
-  this->SizeBar(1500);
-  this->Configure(258, 0, 300, 0);
-  this->PressTrack(540);
-  this->AimAtTrack(560);
-  ASSERT_NE(this->Clip(), this->Desktop());
-  this->env.Release(button::kLeft);
   EXPECT_EQ(this->Clip(), this->Desktop());
 }
 

@@ -21,22 +21,7 @@ using plaintest::ExpectGeometry;
 using plaintest::Horizontal;
 using plaintest::PlainBarHarness;
 
-class ControlHScrollBarTest : public ::testing::Test, public PlainBarHarness<Horizontal> {
- protected:
-  // Every Change with the thumb's offset and the clock at that moment.
-  struct Seen {
-    int64_t ms;
-    float offset;
-  };
-  void RecordChanges() {
-    bar().Change.Connect([this](int16_t&) { seen.push_back({NowMs(), ThumbOffset()}); });
-  }
-  void PressBox(const char* name) {
-    AimAt(Surface(name));
-    env.Press(button::kLeft);
-  }
-  std::vector<Seen> seen;
-};
+class ControlHScrollBarTest : public ::testing::Test, public PlainBarHarness<Horizontal> {};
 
 TEST_F(ControlHScrollBarTest, ResizeLaysOutBoxesTrackAndThumb) {
   struct Case {
@@ -106,11 +91,7 @@ TEST_F(ControlHScrollBarTest, GradientsRunFromLightAtTheBottomToDarkAtTheTop) {
     std::vector<Colour> ramp;
     for (int32_t row = 72; row >= 0; --row) ramp.push_back(PixelAt(Surface(name), column, row));
     EXPECT_EQ(ramp.back(), RGB(23, 3, 134));
-    for (size_t i = 1; i < ramp.size(); ++i) {
-      for (const int shift : {0, 8, 16}) {
-        EXPECT_LE((ramp[i] >> shift) & 0xFF, (ramp[i - 1] >> shift) & 0xFF) << "line " << i;
-      }
-    }
+    bartest::ExpectFalling(ramp);
     EXPECT_NEAR(ramp.front() & 0xFF, 253 - 230.0 / 73.0, 1);
   }
 }
@@ -147,7 +128,8 @@ TEST_F(ControlHScrollBarTest, ArrowBoxesDoNothingUntilEnabledIsWritten) {
   EXPECT_FLOAT_EQ(ThumbOffset(), 0.0f);
 }
 
-TEST_F(ControlHScrollBarTest, TimerPollsTheHeldBoxOnEveryTickOnceEnabled) {
+// The steps of the held box, one a tick: ScrollBarBehaviourTest.
+TEST_F(ControlHScrollBarTest, TimerRunsOnceEnabledAndStepsOnlyWhileABoxIsHeld) {
   Configure(100, 0, 100);
   bar().Value(0);
   RecordChanges();
@@ -156,18 +138,12 @@ TEST_F(ControlHScrollBarTest, TimerPollsTheHeldBoxOnEveryTickOnceEnabled) {
   env.Advance(5);  // ticks with no box held step nothing
   EXPECT_TRUE(seen.empty());
   // No step on the press itself: the first comes with the next tick.
-  const int64_t pressed = NowMs();
   PressBox("PictDroite");
   EXPECT_TRUE(seen.empty());
   env.Advance(3);
   env.Release(button::kLeft);
   env.Advance(5);
   ASSERT_EQ(seen.size(), 3u);
-  for (size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(seen[i].ms, pressed + 1 + static_cast<int64_t>(i));
-    EXPECT_FLOAT_EQ(seen[i].offset, 100.0f * static_cast<float>(i + 1));
-  }
   // Enabled false stops the stepping although the box is still held.
   PressBox("PictGauche");
   env.Advance(2);

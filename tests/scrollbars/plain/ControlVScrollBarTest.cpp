@@ -25,21 +25,7 @@ using plaintest::Vertical;
 constexpr Colour kBlack = RGB(0, 0, 0);
 constexpr int32_t kTile = 27;
 
-class ControlVScrollBarTest : public ::testing::Test, public PlainBarHarness<Vertical> {
- protected:
-  // Every Change with the thumb's offset and the clock at that moment.
-  struct Seen {
-    int64_t ms;
-    float offset;
-    int16_t value;
-  };
-  void RecordChanges() {
-    bar().Change.Connect([this](int16_t& value) {
-      seen.push_back({NowMs(), ThumbOffset(), value});
-    });
-  }
-  std::vector<Seen> seen;
-};
+class ControlVScrollBarTest : public ::testing::Test, public PlainBarHarness<Vertical> {};
 
 TEST_F(ControlVScrollBarTest, ResizeLaysOutBoxesTrackAndThumb) {
   struct Case {
@@ -207,29 +193,6 @@ TEST_F(ControlVScrollBarTest, TriangleFansPointUpOrDownInItsPaletteColour) {
   bar().Triangle(box, 225, 90, 240, 240, "^", 9);
   EXPECT_EQ(box.ForeColor(), QBColor(9));
   EXPECT_EQ(box.Image().Pixels(), before.Pixels());
-}
-
-TEST_F(ControlVScrollBarTest, HeldBoxStepsAtOnceAfterFiftyMsThenEveryTick) {
-  Configure(100, 0, 100);
-  bar().Value(0);  // thumb at 0, the stepping position 202.5
-  RecordChanges();
-  const int64_t pressed = NowMs();
-  HoldBox("PictBas", 80);
-  env.Advance(20);  // released: no more steps
-  // The position runs 302.5, 402.5, ...: the thumb centred 100 twips further each step until
-  // the position passes the far boundary 2107.5, then the far end at every tick.
-  ASSERT_EQ(seen.size(), 32u);
-  for (size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(seen[i].ms, pressed + (i == 0 ? 0 : 49 + static_cast<int64_t>(i)));
-    EXPECT_FLOAT_EQ(seen[i].offset, i < 19 ? 100.0f * static_cast<float>(i + 1) : 1905.0f);
-    if (i >= 19) {
-      EXPECT_EQ(seen[i].value, 100);
-    }
-  }
-  EXPECT_EQ(seen[0].value, 5);  // 100 * 100 / 1905 = 5.2
-  EXPECT_EQ(seen[1].value, 10);
-  EXPECT_EQ(seen[2].value, 16);
 }
 
 TEST_F(ControlVScrollBarTest, UpFromTheFarEndStartsAtItsBoundary) {

@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
-#include "host/values/ScreenTypes.h"
 #include "tests/support/PlainScrollBarHarness.h"
 
 // What both plain bars do alike, run on each. The numbers that differ between the axes
-// (the track's and the thumb's lengths, where the track lies on the screen) are in
-// AxisNumbers.
+// (the track's and the thumb's lengths) are in AxisNumbers.
 namespace twipkit {
 namespace {
 
 using plaintest::Horizontal;
 using plaintest::PlainBarHarness;
 using plaintest::Vertical;
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 template <typename Axis>
 struct AxisNumbers;
@@ -31,8 +25,6 @@ struct AxisNumbers<Vertical> {
   static constexpr float kMiddle = 1155.0f;
   static constexpr float kCentred = 952.5f;
   static constexpr float kFarPress = 2250.0f;
-  // Anchor 202.5 from the track's origin (100, 200): 213.5 and 341.5 go to the even pixel.
-  static constexpr ScreenRect kDragClip{100, 214, 146, 342};
   // Value 100 by the scale 2310 / 405 of a second Resize: 570.37 * 100 / 1905 = 29.94.
   static constexpr float kThumbAt100 = 570.3704f;
   static constexpr int16_t kValueAt100 = 30;
@@ -46,49 +38,15 @@ struct AxisNumbers<Horizontal> {
   static constexpr float kMiddle = 1485.0f;
   static constexpr float kCentred = 1245.0f;
   static constexpr float kFarPress = 2900.0f;
-  // Anchor 240 from the track's origin (130, 170): along 146 to 313, across the 73 pixels.
-  static constexpr ScreenRect kDragClip{146, 170, 313, 243};
   // The scale 2970 / 480 = 6.1875: 618.75 * 100 / 2490 = 24.85.
   static constexpr float kThumbAt100 = 618.75f;
   static constexpr int16_t kValueAt100 = 25;
 };
 
 template <typename Axis>
-class PlainScrollBarBehaviourTest : public ::testing::Test, public PlainBarHarness<Axis> {
- protected:
-  // Moves the pointer along the track with the button held, in steps the thumb can follow.
-  void DragAlong(float from, float to) {
-    float at = from;
-    while (at != to) {
-      at = at < to ? std::min(at + 300.0f, to) : std::max(at - 300.0f, to);
-      this->AimAtTrack(at);
-    }
-  }
-};
+class PlainScrollBarBehaviourTest : public ::testing::Test, public PlainBarHarness<Axis> {};
 
 TYPED_TEST_SUITE(PlainScrollBarBehaviourTest, plaintest::Axes, plaintest::AxisNames);
-
-TYPED_TEST(PlainScrollBarBehaviourTest, BoundsRoundHalfEvenAndSaturateAtSixteenBits) {
-  struct Case {
-    bool max;
-    float written;
-    float read;
-  };
-  const Case cases[] = {{false, 2.5f, 2},    {false, 3.5f, 4},       {false, -1e6f, -32768},
-                        {false, kNaN, 0},    {true, 2.5f, 2},        {true, 3.5f, 4},
-                        {true, 1e6f, 32767}, {true, 32767.5f, 32767}};
-  auto& bar = this->bar();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << (c.max ? "Max " : "Min ") << c.written);
-    if (c.max) {
-      bar.Max(c.written);
-      EXPECT_EQ(bar.Max(), c.read);
-    } else {
-      bar.Min(c.written);
-      EXPECT_EQ(bar.Min(), c.read);
-    }
-  }
-}
 
 TYPED_TEST(PlainScrollBarBehaviourTest, PressCentresTheThumbOrSendsItToAnEnd) {
   using Numbers = AxisNumbers<TypeParam>;
@@ -126,31 +84,6 @@ TYPED_TEST(PlainScrollBarBehaviourTest, EveryPressRaisesChangeAlsoWhenTheValueSt
   EXPECT_EQ(this->changes(), (std::vector<int16_t>{0, 0, 0}));
 }
 
-TYPED_TEST(PlainScrollBarBehaviourTest, HandlerAssignmentBecomesTheValue) {
-  using Numbers = AxisNumbers<TypeParam>;
-  this->Configure(100, 0, 100);
-  this->bar().Change.Connect([](int16_t& value) { value = 7; });
-  this->PressTrack(Numbers::kMiddle);
-  this->env.Release(button::kLeft);
-  EXPECT_EQ(this->changes(), (std::vector<int16_t>{50}));
-  EXPECT_EQ(this->bar().Value(), 7);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kCentred);
-}
-
-TYPED_TEST(PlainScrollBarBehaviourTest, InvertedBoundsMapBetweenThemOnAPressOnlyOnADragClamps) {
-  using Numbers = AxisNumbers<TypeParam>;
-  this->Configure(5, 10, 100);
-  // Half way along the travel a press maps to 7.5, which goes to the even 8.
-  this->PressTrack(Numbers::kMiddle);
-  EXPECT_EQ(this->bar().Value(), 8);
-  // The same offset dragged is clamped, and with Min above Max that gives Min.
-  this->AimAtTrack(Numbers::kMiddle);
-  EXPECT_FLOAT_EQ(this->ThumbOffset(), Numbers::kCentred);
-  EXPECT_EQ(this->bar().Value(), 10);
-  this->env.Release(button::kLeft);
-  EXPECT_EQ(this->changes(), (std::vector<int16_t>{8, 10}));
-}
-
 TYPED_TEST(PlainScrollBarBehaviourTest, OtherButtonsPressLikeThePrimaryButDoNotDrag) {
   using Numbers = AxisNumbers<TypeParam>;
   this->Configure(100, 0, 100);
@@ -162,23 +95,6 @@ TYPED_TEST(PlainScrollBarBehaviourTest, OtherButtonsPressLikeThePrimaryButDoNotD
   EXPECT_EQ(this->Clip(), this->Desktop());
   EXPECT_EQ(this->changes().size(), 1u);
   this->env.Release(button::kRight);
-}
-
-TYPED_TEST(PlainScrollBarBehaviourTest, DragConfinesTheCursorUntilTheRelease) {
-  using Numbers = AxisNumbers<TypeParam>;
-  this->Configure(100, 0, 100);
-  this->PressTrack(Numbers::kMiddle);
-  EXPECT_EQ(this->Clip(), this->Desktop());  // a press alone does not confine
-  this->AimAtTrack(Numbers::kMiddle);
-  EXPECT_EQ(this->Clip(), Numbers::kDragClip);
-  // To the far end: the cursor stops at the last pixel of the rectangle, a little past the
-  // thumb's travel, and the value is held at Max.
-  this->DragAlong(Numbers::kMiddle, 1e4f);
-  EXPECT_GE(this->ThumbOffset(), Numbers::kTravel);
-  EXPECT_EQ(this->bar().Value(), 100);
-  // The release frees the cursor, although the pointer rests on the thumb.
-  this->env.Release(button::kLeft);
-  EXPECT_EQ(this->Clip(), this->Desktop());
 }
 
 TYPED_TEST(PlainScrollBarBehaviourTest, DragPastTheStartReportsExactlyMin) {
@@ -247,37 +163,6 @@ TYPED_TEST(PlainScrollBarBehaviourTest, ValueWritePressesWhereTheScaleOfTheLastR
   this->bar().Value(100);
   this->StepOnce(Axis::kIncBox);
   EXPECT_NEAR(this->ThumbOffset(), Numbers::kThumbAt100 + 100.0f, 1e-3f);
-}
-
-// On a host of its own, whose cursor is held somewhere when the bar is created.
-template <typename Axis>
-class PlainScrollBarSavedClipTest : public ::testing::Test {};
-
-TYPED_TEST_SUITE(PlainScrollBarSavedClipTest, plaintest::Axes, plaintest::AxisNames);
-
-TYPED_TEST(PlainScrollBarSavedClipTest, DragEndRestoresTheRectangleSavedAtInitialize) {
-  using Axis = TypeParam;
-  using Numbers = AxisNumbers<TypeParam>;
-  HeadlessHost env(bartest::kScreenWidth, bartest::kScreenHeight);
-  // A bar created while the cursor is held in some rectangle saves that one.
-  const ScreenRect held{50, 60, 700, 710};
-  env.Platform().ClipCursor(held);
-  auto& window = env.Open<bartest::BarWindow<Axis>>(Axis::kLength, Axis::kBreadth);
-  env.Platform().ClipCursor(env.Platform().Desktop());
-  window.bar.Max(100);
-  float x = 0.0f;
-  float y = 0.0f;
-  window.bar.Find("PictImg")->ClientOriginInWindow(x, y);
-  const auto aim = [&](float along) {
-    env.MoveToTwips(window, x + Axis::X(along, 300.0f), y + Axis::Y(along, 300.0f));
-  };
-  aim(Numbers::kMiddle);
-  env.Press(button::kLeft);
-  aim(Numbers::kMiddle);
-  EXPECT_EQ(env.Platform().Clip(), Numbers::kDragClip);
-  env.Release(button::kLeft);
-  aim(100.0f);
-  EXPECT_EQ(env.Platform().Clip(), held);
 }
 
 }  // namespace

@@ -110,13 +110,5 @@ TYPED_TEST(PlainScrollBarKeysTest, ModifiedKeysDoNothing) {
   }
 }
 
-TYPED_TEST(PlainScrollBarKeysTest, KeysAndTheWheelWaitForTheDrag) {
-  PlainBarHarness<TypeParam> h;
-  TestFixture::Configure(h);
-  bartest::ExpectKeysAndWheelWaitForTheDrag<TypeParam>(
-      h, TypeParam::kIsVertical ? Key::kUp : Key::kLeft,
-      TypeParam::kIsVertical ? Key::kDown : Key::kRight);
-}
-
 }  // namespace
 }  // namespace twipkit
