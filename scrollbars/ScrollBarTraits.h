@@ -29,9 +29,9 @@ enum class PressOnThumb { kKeepsIt, kCentresIt };
 // Where a pointer offset (thumb edge o to pointer p) is measured from: from the track's far
 // end, (T - o) - (T - p) in floats, or p - o in one subtraction.
 enum class PointerOffset { kFromTheFarEnd, kDirect };
-// Where the next arrow step starts: from the thumb's centre once the thumb has moved by a
-// drag or ScrollTo, else from where stepping left off; or from the last pointer position on
-// the track (every press, Value write and primary-button move) or stepping.
+// Where the next arrow step starts: from the thumb's centre once a drag or ScrollTo has
+// moved the thumb, else from where stepping left off; or from wherever the last press,
+// Value write, primary-button move or step on the track left the position.
 enum class StepFrom { kTheMovedThumb, kTheLastPointer };
 // Page Up and Page Down: as many arrow steps as make up the thumb's length, or one press a
 // thumb's length before or after its centre.
