@@ -8,6 +8,7 @@
 #include "drawing/ArrowFan.h"
 #include "drawing/PaintedSurface.h"
 #include "host/pixels/Picture.h"
+#include "host/values/Boolean16.h"
 #include "host/values/Numeric.h"
 #include "host/values/ScreenTypes.h"
 #include "host/values/Utf8.h"
@@ -17,10 +18,6 @@
 
 namespace twipkit {
 namespace {
-
-// 16-bit booleans as the combo keeps them.
-constexpr int16_t kTrue = -1;
-constexpr int16_t kFalse = 0;
 
 constexpr float kDesignWidth = 2625.0f;
 constexpr float kDesignHeight = 4335.0f;
@@ -211,7 +208,7 @@ int16_t ControlCombo::ListGetIndex() const {
 
 void ControlCombo::Locked(int16_t vNewValue) {
   m_locked = vNewValue;
-  Text.Locked(vNewValue != kFalse);
+  Text.Locked(vNewValue != boolean16::kFalse);
 }
 
 void ControlCombo::BackColor(Colour vNewValue) {
@@ -277,7 +274,7 @@ void ControlCombo::CmdSelect_Click() {
 }
 
 void ControlCombo::OpenPanel() {
-  m_open = kTrue;
+  m_open = boolean16::kTrue;
   // Resize runs inside this write: the panel goes under the strip at its full height.
   Height(PictList.Height() + Height());
   PictList.Visible(true);
@@ -303,7 +300,7 @@ void ControlCombo::Slide() {
 }
 
 void ControlCombo::ClosePanel() {
-  m_open = kFalse;
+  m_open = boolean16::kFalse;
   m_keyOpened = false;
   PictList.Visible(false);
   Height(Height() - PictList.Height());
@@ -311,7 +308,7 @@ void ControlCombo::ClosePanel() {
 }
 
 void ControlCombo::CloseList() {
-  if (m_open != kTrue) return;
+  if (m_open != boolean16::kTrue) return;
   ClosePanel();
 }
 
@@ -328,7 +325,7 @@ void ControlCombo::Label1_MouseMove(int16_t&, int16_t&, float&, float& Y) {
 }
 
 void ControlCombo::Label1_Click() {
-  if (m_locked != kFalse) return;
+  if (m_locked != boolean16::kFalse) return;
   Text.Text(" " + RowCaption(m_highlight));
   Text.Refresh();
   CmdSelect_Click();
@@ -338,7 +335,7 @@ void ControlCombo::Label1_Click() {
 void ControlCombo::Timer1_Timer() {
   ScreenPoint p;
   APi::GetCursorPos(p);
-  if (m_open == kTrue) {
+  if (m_open == boolean16::kTrue) {
     WatchLeaving(p);
   } else {
     WatchHover(p);
@@ -394,7 +391,8 @@ bool ControlCombo::PreviewKeyDown(Key key, int16_t shift) {
     ToggleFromKeyboard();
     return true;
   }
-  if (m_open != kTrue || (shift & (shift_state::kCtrl | shift_state::kAlt)) != 0) return false;
+  if (m_open != boolean16::kTrue || (shift & (shift_state::kCtrl | shift_state::kAlt)) != 0)
+    return false;
   return OpenListKey(key);
 }
 
@@ -420,7 +418,7 @@ bool ControlCombo::OpenListKey(Key key) {
 
 // While the list is open a typed character picks out an item; closed, it is typing.
 bool ControlCombo::PreviewTextInput(std::string_view text) {
-  if (m_open != kTrue || text.empty()) return false;
+  if (m_open != boolean16::kTrue || text.empty()) return false;
   if (const int64_t item = NextItemStartingWith(FoldedFirst(text)); item != 0) {
     HighlightItem(item);
   }
@@ -432,7 +430,7 @@ void ControlCombo::FocusWithinChanged(bool within) {
 }
 
 bool ControlCombo::WheelOverPart(Widget& part, int32_t notches) {
-  if (m_open != kTrue || !part.Within(PictList)) return false;
+  if (m_open != boolean16::kTrue || !part.Within(PictList)) return false;
   ScrollBy(-int64_t{notches});
   return true;
 }
@@ -446,7 +444,7 @@ void ControlCombo::ToggleFromKeyboard() {
   }
   CmdSelect_Click();
   // Without items nothing opened.
-  if (m_open != kTrue) m_keyOpened = false;
+  if (m_open != boolean16::kTrue) m_keyOpened = false;
 }
 
 // Within the rows the highlight moves as the pointer moves it; past the first or the last

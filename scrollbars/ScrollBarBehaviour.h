@@ -86,7 +86,7 @@ class ScrollBarBehaviour {
   // Presses the track where v lies by the scale of the last Resize.
   static void Value(Bar& bar, int16_t v) {
     const float p = Track::ValuePosition(v, bar.m_scale, ThumbLength(bar));
-    PressTrackAt(bar, Traits::kValueWriteKeepsThumb ? button::kLeft : kCentreButton, p);
+    PressTrackAt(bar, Traits::kValueWriteKeepsThumb ? OnThumb::kAsThePointer : OnThumb::kCentre, p);
   }
   // Bounds beyond their width (or NaN) saturate rather than wrap.
   static void Max(Bar& bar, float v) { bar.m_max = SaturateTo<ValueType>(RoundHalfEven(v)); }
@@ -95,7 +95,7 @@ class ScrollBarBehaviour {
   // The timer ticks at 1 ms from now on, or stops; the pointer is not affected.
   static void Enabled(IntervalTimer& timer, bool vNewValue) {
     timer.Enabled(vNewValue);
-    timer.Interval(1);
+    timer.Interval(kRepeatMs);
   }
 
   static void Resize(Bar& bar, PictureBox& decBox, PictureBox& incBox) {
@@ -125,17 +125,10 @@ class ScrollBarBehaviour {
     }
   }
 
-  // The track press, for any button; kCentreButton centres the thumb even where a press on
-  // it would keep it.
-  static void PressTrack(Bar& bar, int16_t button, float x, float y) {
-    const float p = Traits::AlongOf(x, y);
-    if constexpr (Traits::kStepFrom == bar_traits::StepFrom::kTheLastPointer) bar.m_stepPos = p;
-    const Track::Press press = PressAt(bar, button, p);
-    if (press.anchor) bar.m_anchor = *press.anchor;
-    MoveThumb(bar, press.thumbOffset);
-    Report(bar, ValueOf(bar, press));
+  // The track press, the same for any button.
+  static void PressTrack(Bar& bar, float x, float y) {
+    PressTrackAt(bar, OnThumb::kAsThePointer, Traits::AlongOf(x, y));
   }
-
   // A move over the track: the primary button alone drags, no button ends a drag, any
   // other code (alone or together) neither continues nor ends one.
   static void MoveOnTrack(Bar& bar, int16_t button, float x, float y) {
@@ -148,7 +141,7 @@ class ScrollBarBehaviour {
     if constexpr (Traits::kStepFrom == bar_traits::StepFrom::kTheLastPointer) {
       bar.m_stepPos = p;
     } else {
-      bar.m_thumbMoved = BarFlag::kTrue;
+      bar.m_thumbMoved = boolean16::kTrue;
     }
     if (!Drag::InProgress(StateOf(bar))) {
       Drag::Begin(StateOf(bar), bar.PictImg, bar.ImgCurseur,
@@ -177,7 +170,7 @@ class ScrollBarBehaviour {
   // interval until the next press sets it again.
   static void HoldArrowBox(Bar& bar, int16_t& pressed, PictureBox& box, const char* fleche,
                            IntervalTimer& timer) {
-    pressed = BarFlag::kTrue;
+    pressed = boolean16::kTrue;
     if constexpr (Traits::kBoxHold != bar_traits::BoxHold::kOnlyMarks) {
       // A negative delay reaches the timer as it is; the host never ticks a timer whose
       // interval is not positive, so the press steps once, as with 0.
@@ -190,7 +183,7 @@ class ScrollBarBehaviour {
 
   static void ReleaseArrowBox(int16_t& pressed, PictureBox& box, const char* fleche,
                               IntervalTimer& timer) {
-    pressed = BarFlag::kFalse;
+    pressed = boolean16::kFalse;
     if constexpr (Traits::kBoxHold != bar_traits::BoxHold::kOnlyMarks) {
       timer.Enabled(false);
       if constexpr (Traits::kHeldArrowColour) DrawArrow(box, fleche, Traits::kArrowColour);
@@ -198,17 +191,17 @@ class ScrollBarBehaviour {
   }
 
   static void Tick(Bar& bar, IntervalTimer& timer) {
-    if constexpr (Traits::kTick == bar_traits::Tick::kShortensThenSteps) timer.Interval(1);
+    if constexpr (Traits::kTick == bar_traits::Tick::kShortensThenSteps) timer.Interval(kRepeatMs);
     bar.StepThumb();
-    if constexpr (Traits::kTick == bar_traits::Tick::kStepsThenShortens) timer.Interval(1);
+    if constexpr (Traits::kTick == bar_traits::Tick::kStepsThenShortens) timer.Interval(kRepeatMs);
   }
 
   // One arrow step toward the box held; the decrement box wins if both are.
   static void StepThumb(Bar& bar) {
     TakeCentreOfMovedThumb(bar);
-    if (bar.m_decPressed != BarFlag::kFalse) {
+    if (bar.m_decPressed != boolean16::kFalse) {
       Step(bar, Track::Step::kDecrement);
-    } else if (bar.m_incPressed != BarFlag::kFalse) {
+    } else if (bar.m_incPressed != boolean16::kFalse) {
       Step(bar, Track::Step::kIncrement);
     }
   }
@@ -235,10 +228,11 @@ class ScrollBarBehaviour {
         Page(bar, Track::Step::kIncrement);
         break;
       case Key::kHome:
-        PressTrackAt(bar, button::kLeft, Track::StartBoundary(ThumbLength(bar)));
+        PressTrackAt(bar, OnThumb::kAsThePointer, Track::StartBoundary(ThumbLength(bar)));
         break;
       case Key::kEnd:
-        PressTrackAt(bar, button::kLeft, Track::FarBoundary(TrackLength(bar), ThumbLength(bar)));
+        PressTrackAt(bar, OnThumb::kAsThePointer,
+                     Track::FarBoundary(TrackLength(bar), ThumbLength(bar)));
         break;
       default:
         break;
@@ -261,13 +255,18 @@ class ScrollBarBehaviour {
   static void ScrollTo(Bar& bar, int32_t target) {
     if (InProgress(bar)) return;
     PressTrackAt(
-        bar, kCentreButton,
+        bar, OnThumb::kCentre,
         Track::PositionOfValue(target, bar.m_min, bar.m_max, TrackLength(bar), ThumbLength(bar)));
-    bar.m_thumbMoved = BarFlag::kTrue;
+    bar.m_thumbMoved = boolean16::kTrue;
   }
 
  private:
-  static constexpr int16_t kCentreButton = 255;
+  // What a press that lands on the thumb does with it: what the pointer's press does there
+  // (the table's kPressOnThumb), or centre it on the press as a step does.
+  enum class OnThumb { kAsThePointer, kCentre };
+  // A held arrow box repeats, and an enabled polling timer ticks, this often from its first
+  // tick on: at the timer's resolution, as often as it can.
+  static constexpr int32_t kRepeatMs = 1;
   static constexpr Colour kTrackColour = RGB(192, 192, 255);
   // Arrow boxes are this long along the bar, with a gap of kTrackGap before the track.
   static constexpr float kArrowBoxLength = 435.0f;
@@ -280,7 +279,8 @@ class ScrollBarBehaviour {
   // The face picture holds two square tiles side by side: the face, black outside its disc,
   // then the mask, white outside the same disc and black inside it.
   static constexpr int32_t kFaceTile = 27;
-  static constexpr int32_t kFiftyMs = 50;
+  // The wait before a held box repeats, on a bar without DelayRep.
+  static constexpr int32_t kFixedFirstDelayMs = 50;
 
   static State& StateOf(Bar& bar) { return bar; }
   // How long a held box waits before it repeats.
@@ -288,7 +288,7 @@ class ScrollBarBehaviour {
     if constexpr (Traits::kBoxHold == bar_traits::BoxHold::kStepsThenRepeatsAfterDelayRep) {
       return bar.m_delayRep;
     } else {
-      return kFiftyMs;
+      return kFixedFirstDelayMs;
     }
   }
   static bool InProgress(Bar& bar) { return Drag::InProgress(StateOf(bar)); }
@@ -432,16 +432,15 @@ class ScrollBarBehaviour {
   }
 
   // The press at p: on the thumb it stays where it is, unless the bar always centres it or
-  // the button is kCentreButton; beside it, it is centred on p; in an end zone it goes to
-  // that end.
-  static Track::Press PressAt(const Bar& bar, int16_t button, float p) {
+  // onThumb says to; beside it, it is centred on p; in an end zone it goes to that end.
+  static Track::Press PressAt(const Bar& bar, OnThumb onThumb, float p) {
     if constexpr (Traits::kPointerOffset == bar_traits::PointerOffset::kDirect) {
       static_assert(Traits::kPressOnThumb == bar_traits::PressOnThumb::kCentresIt,
                     "a press whose anchor is taken directly centres the thumb through it");
       return Track::CentredPressAt(p, TrackLength(bar), ThumbLength(bar));
     } else {
       const bool keepsThumb = Traits::kPressOnThumb == bar_traits::PressOnThumb::kKeepsIt &&
-                              button != kCentreButton &&
+                              onThumb == OnThumb::kAsThePointer &&
                               Track::OnThumb(p, ThumbOffset(bar), ThumbLength(bar));
       return Track::PressAt(p, ThumbOffset(bar), keepsThumb, TrackLength(bar), ThumbLength(bar));
     }
@@ -477,20 +476,21 @@ class ScrollBarBehaviour {
     bar.Change.Raise(bar.m_value);
   }
 
-  // The handler is the track press, whoever presses: here at p along the track, 0 across.
-  static void PressTrackAt(Bar& bar, int16_t button, float p) {
-    int16_t pressed = button;
-    int16_t shift = 0;
-    float x = Traits::X(p, 0.0f);
-    float y = Traits::Y(p, 0.0f);
-    bar.LblSlider_MouseDown(pressed, shift, x, y);
+  // The track press at p along the track, whoever presses: the pointer, a step, a key, the
+  // owner.
+  static void PressTrackAt(Bar& bar, OnThumb onThumb, float p) {
+    if constexpr (Traits::kStepFrom == bar_traits::StepFrom::kTheLastPointer) bar.m_stepPos = p;
+    const Track::Press press = PressAt(bar, onThumb, p);
+    if (press.anchor) bar.m_anchor = *press.anchor;
+    MoveThumb(bar, press.thumbOffset);
+    Report(bar, ValueOf(bar, press));
   }
 
   static void TakeCentreOfMovedThumb(Bar& bar) {
     if constexpr (Traits::kStepFrom == bar_traits::StepFrom::kTheMovedThumb) {
-      if (bar.m_thumbMoved == BarFlag::kFalse) return;
+      if (bar.m_thumbMoved == boolean16::kFalse) return;
       bar.m_stepPos = Track::ThumbCentre(ThumbOffset(bar), ThumbLength(bar));
-      bar.m_thumbMoved = BarFlag::kFalse;
+      bar.m_thumbMoved = boolean16::kFalse;
     }
   }
 
@@ -500,7 +500,7 @@ class ScrollBarBehaviour {
     } else {
       const float centre = Track::ThumbCentre(ThumbOffset(bar), ThumbLength(bar));
       const float length = ThumbLength(bar);
-      PressTrackAt(bar, button::kLeft,
+      PressTrackAt(bar, OnThumb::kAsThePointer,
                    step == Track::Step::kDecrement ? centre - length : centre + length);
     }
   }
@@ -533,7 +533,7 @@ class ScrollBarBehaviour {
   static void Step(Bar& bar, Track::Step step) {
     bar.m_stepPos = Track::StepFrom(step, bar.m_stepPos, static_cast<double>(bar.m_large),
                                     TrackLength(bar), ThumbLength(bar));
-    PressTrackAt(bar, kCentreButton, bar.m_stepPos);
+    PressTrackAt(bar, OnThumb::kCentre, bar.m_stepPos);
     bar.m_stepPos = Track::SnapAfterStep(step, bar.m_stepPos, TrackLength(bar), ThumbLength(bar));
   }
 };

@@ -4,15 +4,10 @@
 #include <memory>
 
 #include "drawing/DrawingTool.h"
+#include "host/values/Boolean16.h"
 #include "host/values/ScreenTypes.h"
 
 namespace twipkit {
-
-// The bars keep their booleans as 16-bit integers.
-struct BarFlag {
-  static constexpr int16_t kTrue = -1;
-  static constexpr int16_t kFalse = 0;
-};
 
 // The state every scroll bar keeps, under the names its handlers speak of, all zero at
 // creation. Value is the width of m_value and m_max (and so of the span and the mapped value),
@@ -29,15 +24,15 @@ struct ScrollBarState {
   float m_scale = 0.0f;
   float m_trackLength = 0.0f;
   float m_thumbLength = 0.0f;
-  int16_t m_dragging = BarFlag::kFalse;
+  int16_t m_dragging = boolean16::kFalse;
   // From the thumb's leading edge to the pointer, taken when a press or a drag starts.
   float m_anchor = 0.0f;
   // Where along the track the next arrow step presses from.
   float m_stepPos = 0.0f;
   Value m_max = 0;
   int16_t m_min = 0;
-  int16_t m_decPressed = BarFlag::kFalse;
-  int16_t m_incPressed = BarFlag::kFalse;
+  int16_t m_decPressed = boolean16::kFalse;
+  int16_t m_incPressed = boolean16::kFalse;
   // Twips of track per arrow step.
   Large m_large = 0;
   Value m_value = 0;
@@ -48,7 +43,7 @@ struct ScrollBarState {
 template <typename Value, typename Large>
 struct DrScrollBarState : ScrollBarState<Value, Large> {
   int16_t m_delayRep = 0;
-  int16_t m_thumbMoved = BarFlag::kFalse;
+  int16_t m_thumbMoved = boolean16::kFalse;
 };
 
 }  // namespace twipkit

@@ -44,7 +44,7 @@ class TrackDrag {
   template <DragState State>
   static void Begin(State& state, PictureBox& track, const Widget& thumb, float anchor) {
     state.m_anchor = anchor;
-    state.m_dragging = BarFlag::kTrue;
+    state.m_dragging = boolean16::kTrue;
     ScreenPoint origin{0, 0};
     APi::ClientToScreen(track.hWnd(), origin);
     const std::optional<ScrollTrack::TrackRect> reachable = ScrollTrack::ReachableClip(
@@ -59,9 +59,9 @@ class TrackDrag {
   // Gives the cursor back the clipping saved at Initialize; nothing when no drag is on.
   template <DragState State>
   static void End(State& state) {
-    if (state.m_dragging == BarFlag::kFalse) return;
+    if (state.m_dragging == boolean16::kFalse) return;
     APi::ClipCursor(state.m_savedClip);
-    state.m_dragging = BarFlag::kFalse;
+    state.m_dragging = boolean16::kFalse;
   }
 
   // The primary button's release ends the drag and frees the cursor at once: a drag held on
@@ -76,7 +76,7 @@ class TrackDrag {
   // the owner would move it out from under the pointer.
   template <DragState State>
   static bool InProgress(const State& state) {
-    return state.m_dragging != BarFlag::kFalse;
+    return state.m_dragging != boolean16::kFalse;
   }
 
  private:

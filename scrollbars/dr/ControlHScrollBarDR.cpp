@@ -63,8 +63,8 @@ float ControlHScrollBarDR::PointerOffset(const PictureBox& track, float o, float
 
 void ControlHScrollBarDR::StepThumb() { Behaviour::StepThumb(*this); }
 
-void ControlHScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
-  Behaviour::PressTrack(*this, Button, X, Y);
+void ControlHScrollBarDR::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float& Y) {
+  Behaviour::PressTrack(*this, X, Y);
 }
 
 void ControlHScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {

@@ -64,8 +64,8 @@ float ControlVScrollBarDR::PointerOffset(const PictureBox& track, float o, float
 
 void ControlVScrollBarDR::StepThumb() { Behaviour::StepThumb(*this); }
 
-void ControlVScrollBarDR::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
-  Behaviour::PressTrack(*this, Button, X, Y);
+void ControlVScrollBarDR::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float& Y) {
+  Behaviour::PressTrack(*this, X, Y);
 }
 
 void ControlVScrollBarDR::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {

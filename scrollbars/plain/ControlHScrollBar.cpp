@@ -64,8 +64,8 @@ float ControlHScrollBar::PointerOffset(const PictureBox& track, float o, float p
 
 void ControlHScrollBar::StepThumb() { Behaviour::StepThumb(*this); }
 
-void ControlHScrollBar::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
-  Behaviour::PressTrack(*this, Button, X, Y);
+void ControlHScrollBar::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float& Y) {
+  Behaviour::PressTrack(*this, X, Y);
 }
 
 void ControlHScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {

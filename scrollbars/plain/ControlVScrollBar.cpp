@@ -65,8 +65,8 @@ float ControlVScrollBar::PointerOffset(const PictureBox& track, float o, float p
 
 void ControlVScrollBar::StepThumb() { Behaviour::StepThumb(*this); }
 
-void ControlVScrollBar::LblSlider_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
-  Behaviour::PressTrack(*this, Button, X, Y);
+void ControlVScrollBar::LblSlider_MouseDown(int16_t&, int16_t&, float& X, float& Y) {
+  Behaviour::PressTrack(*this, X, Y);
 }
 
 void ControlVScrollBar::LblSlider_MouseMove(int16_t& Button, int16_t&, float& X, float& Y) {
