@@ -11,6 +11,7 @@
 #include "host/values/Boolean16.h"
 #include "host/values/Numeric.h"
 #include "host/values/ScreenTypes.h"
+#include "host/values/TwipBox.h"
 #include "host/values/Utf8.h"
 #include "host/widgets/APi.h"
 #include "host/widgets/Image.h"
@@ -19,6 +20,10 @@
 namespace twipkit {
 namespace {
 
+// The grip picture given to the bar, where it is placed among the bar's parts.
+constexpr TwipBox kGripBox = {-135.0f, 1800.0f, 510.0f, 510.0f};
+// The rows' template label, element 0 of the array the rows are copied from.
+constexpr TwipBox kRowTemplateBox = {30.0f, 60.0f, 480.0f, 195.0f};
 constexpr float kDesignWidth = 2625.0f;
 constexpr float kDesignHeight = 4335.0f;
 // The drop button: 225 wide, 15 short of the strip's height and 15 in from its right.
@@ -100,7 +105,7 @@ void ControlCombo::SetUpChildren() {
   // The grip is in place before the bar is first sized, so it is the bar's thumb from then on.
   Image& grip = VScrollBar.AddContained<Image>("Image1");
   grip.Picture(assets::GripPicture());
-  grip.Move(-135.0f, 1800.0f, 510.0f, 510.0f);
+  grip.Move(kGripBox);
   grip.BorderSingle(true);
   VScrollBar.Width(kBarWidth);
   Label1.Caption("");
@@ -110,7 +115,7 @@ void ControlCombo::SetUpChildren() {
   Shape1.FillStyle(FillStyle::kSolid);
   Shape1.DrawMode(draw_mode::kNotMaskPen);
   Label& rowTemplate = *Labels(0);
-  rowTemplate.Move(30.0f, 60.0f, 480.0f, 195.0f);
+  rowTemplate.Move(kRowTemplateBox);
   rowTemplate.Caption("Label1");
   rowTemplate.AutoSize(true);
   rowTemplate.Transparent(true);

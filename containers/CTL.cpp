@@ -4,6 +4,7 @@
 
 #include "host/values/Colour.h"
 #include "host/values/Numeric.h"
+#include "host/values/TwipBox.h"
 
 namespace twipkit {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 // bar is.
 constexpr float kContentGap = 100.0f;
 constexpr float kBarShortfall = 400.0f;
+// The bar's place before the first Resize lays it out at the container's edge.
+constexpr TwipBox kBarDesignBox = {6210.0f, 180.0f, 375.0f, 4440.0f};
 // An arrow step moves the thumb by the bar's share of this many twips of content.
 constexpr float kStepContent = 200.0f;
 
@@ -20,7 +23,7 @@ constexpr float kStepContent = 200.0f;
 CTL::CTL(std::string name)
     : CompositeControl(std::move(name)), VScrollBar(Add<ControlVScrollBar>("VScrollBar")) {
   BackColor(SystemColour(system_colour::kWindow));
-  VScrollBar.Move(6210.0f, 180.0f, 375.0f, 4440.0f);
+  VScrollBar.Move(kBarDesignBox);
   VScrollBar.Change.Connect(this, &CTL::VScrollBar_Change);
 }
 

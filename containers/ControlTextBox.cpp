@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "host/values/TwipBox.h"
 #include "host/values/WheelNotches.h"
 
 namespace twipkit {
@@ -13,6 +14,11 @@ constexpr int32_t kEntryCount = 200;
 constexpr float kStepTwips = 40.0f;
 constexpr int16_t kRepeatDelayMs = 100;
 
+// The frame in the control, and the text and its bar in the frame.
+constexpr TwipBox kFrameBox = {420.0f, 195.0f, 3150.0f, 2910.0f};
+constexpr TwipBox kTextArea = {30.0f, 15.0f, 2730.0f, 2805.0f};
+constexpr TwipBox kBarBox = {2790.0f, 15.0f, 285.0f, 2820.0f};
+
 }  // namespace
 
 ControlTextBox::ControlTextBox(std::string name)
@@ -21,10 +27,10 @@ ControlTextBox::ControlTextBox(std::string name)
       Text1(PictConteneur.Add<TextBox>("Text1", true)),
       ControlVScrollBarDR1(PictConteneur.Add<ControlVScrollBarDR>("ControlVScrollBarDR1")) {
   // The children keep these places whatever size the control is given.
-  PictConteneur.Move(420.0f, 195.0f, 3150.0f, 2910.0f);
+  PictConteneur.Move(kFrameBox);
   Text1.Border(false);
-  Text1.Move(30.0f, 15.0f, 2730.0f, 2805.0f);
-  ControlVScrollBarDR1.Move(2790.0f, 15.0f, 285.0f, 2820.0f);
+  Text1.Move(kTextArea);
+  ControlVScrollBarDR1.Move(kBarBox);
   ControlVScrollBarDR1.Change.Connect(this, &ControlTextBox::ControlVScrollBarDR1_Change);
 }
 

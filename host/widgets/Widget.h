@@ -10,6 +10,7 @@
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
 #include "host/values/Keys.h"
+#include "host/values/TwipBox.h"
 #include "host/widgets/ToolkitKey.h"
 
 namespace twipkit {
@@ -49,6 +50,7 @@ class Widget {
   void Height(float vNewValue);
   void Move(float left, float top);
   void Move(float left, float top, float width, float height);
+  void Move(const TwipBox& box) { Move(box.left, box.top, box.width, box.height); }
 
   bool Visible() const { return visible_; }
   void Visible(bool vNewValue);
