@@ -2,10 +2,10 @@
 // to fan an arrow face of 151 lines into a surface.
 #include <benchmark/benchmark.h>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/values/Numeric.h"
 #include "host/pixels/Picture.h"
+#include "host/values/Numeric.h"
 
 namespace twipkit {
 namespace {
@@ -153,7 +153,9 @@ void HeadlessHost::Keys(const std::string& names) {
   for (const KeyStroke& stroke : strokes) Key(stroke);
 }
 
-const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(ToolkitKey()); }
+const PixelBuffer& HeadlessHost::Render(Window& window) {
+  return window.ComposeFrame(ToolkitKey());
+}
 
 void HeadlessHost::RenderBand(Window& window, PixelBuffer& band, int32_t top) {
   window.ComposeBand(band, top, 0, band.Width(), ToolkitKey());

@@ -48,8 +48,7 @@ class TextLayout {
   // Lays text out again; wrapWidth only matters when multiLine is set. When the first
   // unchangedBytes of text are those of the text last laid out, with the same multiLine and
   // wrapWidth, only the lines from a little before them on are laid out again.
-  void Update(std::string_view text, bool multiLine, int32_t wrapWidth,
-              size_t unchangedBytes = 0);
+  void Update(std::string_view text, bool multiLine, int32_t wrapWidth, size_t unchangedBytes = 0);
 
   int32_t CharCount() const;
   int32_t Clamp(int64_t index) const;

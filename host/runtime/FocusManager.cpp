@@ -102,8 +102,8 @@ void FocusManager::MoveFocus(Window& window, bool backwards) {
   if (focusable.empty()) return;
   const auto count = static_cast<std::ptrdiff_t>(focusable.size());
   const auto current = std::find(focusable.begin(), focusable.end(), Focused());
-  std::ptrdiff_t index = current == focusable.end() ? (backwards ? 0 : -1)
-                                                    : std::distance(focusable.begin(), current);
+  std::ptrdiff_t index =
+      current == focusable.end() ? (backwards ? 0 : -1) : std::distance(focusable.begin(), current);
   index = (index + (backwards ? count - 1 : 1)) % count;
   SetFocus(focusable[static_cast<size_t>(index)]);
 }

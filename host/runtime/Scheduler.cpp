@@ -4,7 +4,8 @@
 
 namespace twipkit {
 
-Scheduler::Scheduler(int64_t resolutionMicros) : resolution_(std::max<int64_t>(1, resolutionMicros)) {}
+Scheduler::Scheduler(int64_t resolutionMicros)
+    : resolution_(std::max<int64_t>(1, resolutionMicros)) {}
 
 int64_t Scheduler::EffectiveIntervalMicros(int32_t intervalMs) const {
   const int64_t micros = int64_t{intervalMs} * 1000;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "host/widgets/PictureBox.h"
 #include "host/values/ScreenTypes.h"
+#include "host/widgets/PictureBox.h"
 #include "host/widgets/Widget.h"
 
 // The desktop's pointer and blit services, answered by the running host's platform.

@@ -176,8 +176,10 @@ TEST_F(ControlComboDropDownTest, TicksOverAnUnchangedArrowRepaintNothing) {
     int32_t x, y;
     Colour arrow;
     int32_t presents;  // over the 200 ticks that follow the move
-  } steps[] = {{kAwayX, kAwayY, kBlack, 0}, {kButtonX + 7, kButtonY + 9, kRed, 1},
-               {kButtonX + 9, kButtonY + 5, kRed, 0}, {kAwayX, kAwayY, kBlack, 1}};
+  } steps[] = {{kAwayX, kAwayY, kBlack, 0},
+               {kButtonX + 7, kButtonY + 9, kRed, 1},
+               {kButtonX + 9, kButtonY + 5, kRed, 0},
+               {kAwayX, kAwayY, kBlack, 1}};
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << step.x << ", " << step.y);
     env.MoveToWindow(window, step.x, step.y);

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit::testing_support {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/HeadlessHost.h"
+#include "host/runtime/PointerDispatcher.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
-#include "host/runtime/PointerDispatcher.h"
 #include "host/widgets/Shape.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

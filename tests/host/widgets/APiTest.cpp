@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/widgets/APi.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

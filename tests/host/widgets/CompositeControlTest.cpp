@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

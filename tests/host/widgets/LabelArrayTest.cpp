@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/widgets/LabelArray.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

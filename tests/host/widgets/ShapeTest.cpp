@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "host/headless/HeadlessHost.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Shape.h"
 #include "host/widgets/Window.h"
-#include "host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {
