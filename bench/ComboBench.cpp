@@ -35,6 +35,7 @@ void BM_AddItems(benchmark::State& state) {
   mallopt(M_MMAP_THRESHOLD, kKeptBytes);
   const auto count = static_cast<int32_t>(state.range(0));
   std::vector<std::string> items;
+  items.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) items.push_back("Essai" + std::to_string(i));
   for (auto _ : state) {
     HeadlessHost env;

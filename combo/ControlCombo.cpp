@@ -189,7 +189,7 @@ void ControlCombo::Triangle(PictureBox& Img, const int16_t& offsety, const float
 
 std::string ControlCombo::ListIndex(int16_t Index) {
   if (!AddressesSlot(Index)) return kNoText;
-  const std::string r = Item(int64_t{Index} + 1);
+  std::string r = Item(int64_t{Index} + 1);
   Text.Text(" " + r);
   return r;
 }

@@ -11,6 +11,7 @@ TWIPKIT_PACKAGES=(
   mount
   openbox
   libxtst-dev
+  clang-format clang-tidy
 )
 
 twipkit_missing_packages() {

@@ -34,7 +34,7 @@ inline void StreamStep(HeadlessHost& env, const Window& window, FuzzBytes& bytes
       env.Release(buttons[bytes.Next() % 3]);
       break;
     case 4:
-      env.Advance(bytes.Next() * 4);
+      env.Advance(int64_t{bytes.Next()} * 4);
       break;
     case 5:
       env.Key(kStreamKeys[bytes.Next() % std::size(kStreamKeys)],

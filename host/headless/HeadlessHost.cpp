@@ -31,11 +31,13 @@ void HeadlessHost::Advance(int64_t milliseconds) {
 }
 
 double HeadlessHost::WindowTwipsX(const Window& window) const {
-  return platform_.PointerTwipsX() - platform_.WindowClientOrigin(window).x * kTwipsPerPixel;
+  return platform_.PointerTwipsX() -
+         double{kTwipsPerPixel} * platform_.WindowClientOrigin(window).x;
 }
 
 double HeadlessHost::WindowTwipsY(const Window& window) const {
-  return platform_.PointerTwipsY() - platform_.WindowClientOrigin(window).y * kTwipsPerPixel;
+  return platform_.PointerTwipsY() -
+         double{kTwipsPerPixel} * platform_.WindowClientOrigin(window).y;
 }
 
 Window* HeadlessHost::PointerWindow() {
@@ -94,8 +96,8 @@ void HeadlessHost::MoveToWindow(const Window& window, double x, double y) {
 
 void HeadlessHost::MoveToTwips(const Window& window, float x, float y) {
   const ScreenPoint origin = platform_.WindowClientOrigin(window);
-  platform_.PlacePointerTwips(origin.x * kTwipsPerPixel + double{x},
-                              origin.y * kTwipsPerPixel + double{y});
+  platform_.PlacePointerTwips(double{kTwipsPerPixel} * origin.x + double{x},
+                              double{kTwipsPerPixel} * origin.y + double{y});
   Dispatch(kMove, 0);
 }
 

@@ -55,7 +55,9 @@ class Form1Test : public ::testing::Test {
   }
   void OpenCombo() { ClickInCombo("CmdSelect", 112, 135); }
   // Row 1 is the first of the open panel's ten, 210 twips apart.
-  void PickComboRow(int row) { ClickInCombo("Label1", 600, row * 210.0f - 105); }
+  void PickComboRow(int row) {
+    ClickInCombo("Label1", 600, static_cast<float>(row) * 210.0f - 105);
+  }
   float ThumbOf(const Widget& bar, bool vertical) {
     const auto* thumb = bar.FindAs<Image>("ImgCurseur");
     return vertical ? thumb->Top() : thumb->Left();

@@ -34,7 +34,7 @@ constexpr std::array<uint8_t, 3> kBlack{0, 0, 0};
 constexpr std::array<uint8_t, 3> kWhite{255, 255, 255};
 
 size_t RowStride(uint32_t width, uint32_t bitsPerPixel) {
-  return (width * bitsPerPixel + 31) / 32 * 4;
+  return (size_t{width} * bitsPerPixel + 31) / 32 * 4;
 }
 
 struct IconEntry {
@@ -247,7 +247,7 @@ struct Bitmap {
   Bytes rows;
 
   std::array<uint8_t, 3> Rgb(uint32_t x, uint32_t y) const {
-    const Bytes pixel = rows.subspan((height - 1 - y) * RowStride(width, 24) + x * 3, 3);
+    const Bytes pixel = rows.subspan((height - 1 - y) * RowStride(width, 24) + size_t{x} * 3, 3);
     return {pixel[2], pixel[1], pixel[0]};
   }
 };

@@ -51,7 +51,9 @@ TEST_F(ControlComboDropDownTest, OpeningGrowsTheComboAndSlidesThePanelFortyTwips
   window.probe.onFrame = nullptr;
   // From the bottom edge at the combo's top to 260, under the 285-twip strip, in 60 frames.
   std::vector<float> expected;
-  for (int32_t step = 0; step < 60; ++step) expected.push_back(-2100.0f + 40.0f * step);
+  expected.reserve(60);
+  for (int32_t step = 0; step < 60; ++step)
+    expected.push_back(-2100.0f + 40.0f * static_cast<float>(step));
   EXPECT_EQ(tops, expected);
   EXPECT_FLOAT_EQ(combo().Height(), 2385);
   EXPECT_FLOAT_EQ(Strip().Height(), 285);

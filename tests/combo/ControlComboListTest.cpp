@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ TEST_F(ControlComboListTest, AComboWithoutItemsAnswersEveryMember) {
   EXPECT_EQ(combo().ListCount(), 0);
   EXPECT_EQ(combo().ListGetIndex(), 0);
   EXPECT_EQ(Child<IntervalTimer>("Timer1").Interval(), 0);
-  for (const int16_t index : {0, -1, -2, 5, INT16_MIN, INT16_MAX}) {
+  for (const int16_t index : std::array<int16_t, 6>{0, -1, -2, 5, INT16_MIN, INT16_MAX}) {
     SCOPED_TRACE(index);
     EXPECT_EQ(combo().ListIndex(index), "");
     combo().List(index, "stored");

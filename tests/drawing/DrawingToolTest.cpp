@@ -29,6 +29,7 @@ std::string Channels(Colour colour) {
 
 std::vector<Colour> Greys(const std::vector<int32_t>& levels) {
   std::vector<Colour> colours;
+  colours.reserve(levels.size());
   for (const int32_t level : levels) colours.push_back(RGB(level, level, level));
   return colours;
 }

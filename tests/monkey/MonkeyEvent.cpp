@@ -43,9 +43,10 @@ void MoveOnto(HeadlessHost& env, Window& window, int32_t which, int32_t where) {
       reachable[static_cast<size_t>(which) % reachable.size()]->VisibleWindowPixelBounds();
   const int64_t across = where % 1000;
   const int64_t down = where / 1000 % 1000;
-  env.MoveToWindow(window,
-                   static_cast<double>(bounds.left + across * (bounds.right - bounds.left) / 1000),
-                   static_cast<double>(bounds.top + down * (bounds.bottom - bounds.top) / 1000));
+  // Whole pixels: the division stays in integers.
+  const int64_t x = bounds.left + across * (bounds.right - bounds.left) / 1000;
+  const int64_t y = bounds.top + down * (bounds.bottom - bounds.top) / 1000;
+  env.MoveToWindow(window, static_cast<double>(x), static_cast<double>(y));
 }
 
 }  // namespace

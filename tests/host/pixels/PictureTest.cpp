@@ -239,7 +239,7 @@ TEST(PictureTest, BadDataIsRefusedWithAReason) {
   Bytes tooWide = MakeBitmap(Pattern(16384, 1), 24);
   tooWide[18] = 20000 & 0xFF;
   tooWide[19] = 20000 >> 8;
-  tooWide.insert(tooWide.end(), (20000 - 16384) * 3, 0);
+  tooWide.insert(tooWide.end(), size_t{20000 - 16384} * 3, 0);
   Bytes zeroWidth = bitmap;
   zeroWidth[18] = 0;
   Bytes hugeIconImage = MakeIcon({SolidIconImage(16, 0xFF0000FFu)});
@@ -296,6 +296,7 @@ TEST(PictureTest, NoPictureAndCopies) {
   EXPECT_EQ(none.Width(), 0);
   EXPECT_TRUE(none.Pixels().Empty());
   const Picture picture = Picture::FromBytes(MakeIcon({SolidIconImage(8, 0xFF00FF00u)}));
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested.
   const Picture copy = picture;
   EXPECT_EQ(copy, picture);
   EXPECT_EQ(&copy.Pixels(), &picture.Pixels());

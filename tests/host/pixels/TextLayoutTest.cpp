@@ -267,9 +267,8 @@ void ExpectSameLayout(const TextLayout& laid, const TextLayout& whole) {
 }
 
 size_t CommonPrefix(const std::string& a, const std::string& b) {
-  return static_cast<size_t>(
-      std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
-      a.begin());
+  return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                             a.begin());
 }
 
 // A layout told how much of the text is unchanged lays only the rest out again: after every

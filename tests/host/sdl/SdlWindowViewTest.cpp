@@ -31,7 +31,7 @@ class SdlWindowViewTest : public ::testing::Test {
     int32_t differing = 0;
     for (int32_t y = 0; y < surface->h; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(
-          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+          static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch);
       for (int32_t x = 0; x < surface->w; ++x) {
         const bool inFrame = x < frame.Width() && y < frame.Height();
         const uint32_t expected = inFrame ? frame.Pixel(x, y) : background;
