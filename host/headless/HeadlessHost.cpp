@@ -155,12 +155,10 @@ void HeadlessHost::Keys(const std::string& names) {
   for (const KeyStroke& stroke : strokes) Key(stroke);
 }
 
-const PixelBuffer& HeadlessHost::Render(Window& window) {
-  return window.ComposeFrame(ToolkitKey());
-}
+const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(IssueKey()); }
 
 void HeadlessHost::RenderBand(Window& window, PixelBuffer& band, int32_t top) {
-  window.ComposeBand(band, top, 0, band.Width(), ToolkitKey());
+  window.ComposeBand(band, top, 0, band.Width(), IssueKey());
 }
 
 void HeadlessHost::Snapshot(Window& window, const std::string& path) {

@@ -26,7 +26,7 @@ ScreenPoint HeadlessPlatform::WindowClientOrigin(const Window& window) const {
 }
 
 void HeadlessPlatform::Present(Window& window) {
-  window.ComposeFrame(ToolkitKey());
+  window.ComposeFrame(IssueKey());
   ++presents_;
 }
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "host/runtime/Platform.h"
+#include "host/runtime/ToolkitKeyIssuer.h"
 
 namespace twipkit {
 
 // A platform without a display: a clock that moves only when told, a virtual screen on
 // which windows open centred, and a pointer held inside the clip rectangle.
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public Platform, private ToolkitKey::Issuer {
  public:
   explicit HeadlessPlatform(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
 

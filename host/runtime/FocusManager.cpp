@@ -63,15 +63,15 @@ void FocusManager::TellContainers(Widget* previous, Widget* next) {
 
 void FocusManager::MoveCue(Widget* previous, Widget* next) {
   if (previous != nullptr) {
-    if (Window* window = previous->TopLevel()) window->FocusCue(nullptr, ToolkitKey());
+    if (Window* window = previous->TopLevel()) window->FocusCue(nullptr, IssueKey());
   }
   if (next != nullptr) {
-    if (Window* window = next->TopLevel()) window->FocusCue(next, ToolkitKey());
+    if (Window* window = next->TopLevel()) window->FocusCue(next, IssueKey());
   }
 }
 
 void FocusManager::KeyDown(Window& window, Key key, int16_t shift) {
-  window.ShowFocusCues(ToolkitKey());
+  window.ShowFocusCues(IssueKey());
   if (key == Key::kTab && (shift & (shift_state::kCtrl | shift_state::kAlt)) == 0) {
     MoveFocus(window, (shift & shift_state::kShift) != 0);
     return;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/runtime/ToolkitKeyIssuer.h"
 #include "host/values/Keys.h"
 #include "host/widgets/Widget.h"
 
@@ -13,7 +14,7 @@ class Window;
 // containers takes them first (Widget::PreviewKeyDown); Tab and Shift+Tab move the focus
 // through the window's focusable widgets in creation order. A key shows the window's focus
 // cue from then on.
-class FocusManager {
+class FocusManager : private ToolkitKey::Issuer {
  public:
   Widget* Focused() const;
   void SetFocus(Widget* widget);

@@ -13,13 +13,13 @@ constexpr int64_t kIdleWaitMicros = 1'000'000;
 Host::HandlerScope::HandlerScope(Host& host) : host_(host) { ++host_.depth_; }
 
 Host::HandlerScope::~HandlerScope() {
-  if (--host_.depth_ == 0) Widget::DestroyUnloaded(ToolkitKey());
+  if (--host_.depth_ == 0) Widget::DestroyUnloaded(IssueKey());
 }
 
 Host::Host(Platform& platform)
     : platform_(platform),
       scheduler_(platform.TimerResolutionMicros()),
-      previous_(Services::Install({&scheduler_, this, &platform_}, ToolkitKey())) {
+      previous_(Services::Install({&scheduler_, this, &platform_}, IssueKey())) {
   scheduler_.Now(platform_.NowMicros());
   pointer_.OnPress([this](Widget& widget) {
     if (widget.TakesFocus()) focus_.SetFocus(&widget);
@@ -28,22 +28,22 @@ Host::Host(Platform& platform)
 
 Host::~Host() {
   windows_.clear();
-  Widget::DestroyUnloaded(ToolkitKey());
-  Services::Install(previous_, ToolkitKey());
+  Widget::DestroyUnloaded(IssueKey());
+  Services::Install(previous_, IssueKey());
 }
 
 void Host::Open(Window& window) {
   HandlerScope scope(*this);
   window.Load();
   platform_.OpenWindow(window);
-  window.MarkShown(ToolkitKey());
+  window.MarkShown(IssueKey());
   focus_.FocusFirst(window);
   Repaint();
 }
 
 void Host::Close(Window& window) {
   if (!window.Shown()) return;
-  window.MarkClosed(ToolkitKey());
+  window.MarkClosed(IssueKey());
   platform_.CloseWindow(window);
 }
 
@@ -62,7 +62,7 @@ void Host::Repaint() {
   for (const auto& window : windows_) {
     if (!window->Shown() || !window->Dirty()) continue;
     platform_.Present(*window);
-    window->Presented(ToolkitKey());
+    window->Presented(IssueKey());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "host/runtime/Platform.h"
 #include "host/runtime/PointerDispatcher.h"
 #include "host/runtime/Scheduler.h"
+#include "host/runtime/ToolkitKeyIssuer.h"
 #include "host/widgets/EventLoop.h"
 #include "host/widgets/Services.h"
 #include "host/widgets/Window.h"
@@ -17,7 +18,7 @@ namespace twipkit {
 // dispatchers, and drives them over a platform. While it lives it answers the entry points
 // of Services (its timers, its event loop, its platform's desktop); a host made while
 // another lives stands in for it until it goes.
-class Host : public EventLoop {
+class Host : public EventLoop, private ToolkitKey::Issuer {
  public:
   explicit Host(Platform& platform);
   ~Host() override;

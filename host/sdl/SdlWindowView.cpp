@@ -87,7 +87,7 @@ void SdlWindowView::Present() {
   const PixelRect area = compare ? Intersect(window_.DirtyArea(), whole) : whole;
   for (int32_t top = area.top; !area.Empty() && top < area.bottom; top += kBandRows) {
     const int32_t rows = std::min(kBandRows, area.bottom - top);
-    window_.ComposeBand(band_, top, area.left, area.right, ToolkitKey());
+    window_.ComposeBand(band_, top, area.left, area.right, IssueKey());
     const size_t before = rects.size();
     if (compare) {
       SurfaceDiff::AddChangedRects(band_, top, rows, *surface, rects, area.left, area.right);

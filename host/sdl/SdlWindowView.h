@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/pixels/PixelBuffer.h"
+#include "host/runtime/ToolkitKeyIssuer.h"
 #include "host/sdl/ShowDeadline.h"
 #include "host/values/ScreenTypes.h"
 
@@ -25,7 +26,7 @@ class Window;
 //
 // A window that cannot be shown ends the program (unshown_window::End) with the reason:
 // SDL cannot make it or cannot draw in it, or it is not shown within kShowLimit.
-class SdlWindowView {
+class SdlWindowView : private ToolkitKey::Issuer {
  public:
   explicit SdlWindowView(Window& window);
   ~SdlWindowView();

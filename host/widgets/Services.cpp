@@ -20,6 +20,8 @@ void Services::DoEvents() {
   if (EventLoop* events = Events()) events->DoEvents();
 }
 
-Services::Set Services::Install(Set set, ToolkitKey) { return std::exchange(Current(), set); }
+Services::Set Services::Install(Set set, const ToolkitKey&) {
+  return std::exchange(Current(), set);
+}
 
 }  // namespace twipkit

@@ -25,7 +25,7 @@ class Services {
   static void DoEvents();
 
   // Makes set current; returns the set it replaces, for the runtime to put back.
-  static Set Install(Set set, ToolkitKey);
+  static Set Install(Set set, const ToolkitKey&);
 };
 
 }  // namespace twipkit

@@ -4,16 +4,23 @@ namespace twipkit {
 
 // A pass that only the toolkit's own machinery can make. Members that take one (showing a
 // window, composing and presenting frames, installing services, destroying unloaded
-// widgets) run the toolkit, and a control that calls one by accident does not build.
-class ToolkitKey {
-  ToolkitKey() = default;
+// widgets) run the toolkit, and a control that calls one does not build: it can neither
+// make a key nor copy or move one it is handed, so keys are passed on by reference.
+//
+// Keys are made by the classes derived from ToolkitKey::Issuer alone. The runtime defines
+// that class (host/runtime/ToolkitKeyIssuer.h), out of the reach of the layers a control
+// builds against, so the key names no class of the layers above it.
+class ToolkitKey final {
+ public:
+  class Issuer;
 
-  friend class FocusManager;
-  friend class Host;
-  friend class HeadlessHost;
-  friend class HeadlessPlatform;
-  friend class SdlPlatform;
-  friend class SdlWindowView;
+  ToolkitKey(const ToolkitKey&) = delete;
+  ToolkitKey& operator=(const ToolkitKey&) = delete;
+  // Not trivial, so that no compiler lets std::bit_cast make a key out of bytes.
+  ~ToolkitKey() {}
+
+ private:
+  ToolkitKey() = default;
 };
 
 }  // namespace twipkit

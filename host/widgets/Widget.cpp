@@ -70,7 +70,7 @@ Widget* Widget::FromHandle(WindowHandle handle) {
   return found == Handles().end() ? nullptr : found->second;
 }
 
-void Widget::DestroyUnloaded(ToolkitKey) {
+void Widget::DestroyUnloaded(const ToolkitKey&) {
   while (!Unloaded().empty()) {
     auto batch = std::move(Unloaded());
     Unloaded().clear();

@@ -123,7 +123,7 @@ class Widget {
   virtual float ScaleUnitTwips() const { return 1.0f; }
 
   // Destroys widgets unloaded during handlers; the host calls it when no handler runs.
-  static void DestroyUnloaded(ToolkitKey);
+  static void DestroyUnloaded(const ToolkitKey&);
 
   WindowHandle hWnd() const { return handle_; }
   static Widget* FromHandle(WindowHandle handle);

@@ -16,7 +16,7 @@ void Window::BackColor(Colour vNewValue) {
   Invalidate();
 }
 
-void Window::MarkShown(ToolkitKey) {
+void Window::MarkShown(const ToolkitKey&) {
   shown_ = true;
   Invalidate();
   NotifyShown();
@@ -33,14 +33,15 @@ void Window::Invalidate(PixelRect area) {
 int32_t Window::PixelWidth() const { return std::max(0, TwipsToPixels(Width())); }
 int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())); }
 
-const PixelBuffer& Window::ComposeFrame(ToolkitKey key) {
+const PixelBuffer& Window::ComposeFrame(const ToolkitKey& key) {
   frame_.Resize(PixelWidth(), PixelHeight(), ColourToPixel(backColor_));
   ComposeBand(frame_, 0, 0, frame_.Width(), key);
   Presented(key);
   return frame_;
 }
 
-void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, ToolkitKey) {
+void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right,
+                         const ToolkitKey&) {
   // The window itself sits at the origin whatever its Left and Top say.
   const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
   const PixelRect clip =
@@ -53,14 +54,14 @@ void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t r
   PaintFocusCue(band, {cue.left, cue.top - top, cue.right, cue.bottom - top}, clip, top & 1);
 }
 
-void Window::FocusCue(const Widget* focused, ToolkitKey) {
+void Window::FocusCue(const Widget* focused, const ToolkitKey&) {
   InvalidateCue();
   const bool outlined = focused != nullptr && !focused->ShowsFocusItself();
   cueWidget_ = outlined ? focused->hWnd() : 0;
   InvalidateCue();
 }
 
-void Window::ShowFocusCues(ToolkitKey) {
+void Window::ShowFocusCues(const ToolkitKey&) {
   if (cuesShown_) return;
   cuesShown_ = true;
   InvalidateCue();

@@ -22,30 +22,30 @@ class Window : public Widget {
 
   bool Shown() const { return shown_; }
   // Marks the window shown and tells every visible control so.
-  void MarkShown(ToolkitKey);
-  void MarkClosed(ToolkitKey) { shown_ = false; }
+  void MarkShown(const ToolkitKey&);
+  void MarkClosed(const ToolkitKey&) { shown_ = false; }
 
   bool Dirty() const { return !dirtyArea_.Empty(); }
   // The window pixels that changed since the last present, as one bounding rectangle.
   PixelRect DirtyArea() const { return dirtyArea_; }
   void Invalidate();
   void Invalidate(PixelRect area);
-  void Presented(ToolkitKey) { dirtyArea_ = {}; }
+  void Presented(const ToolkitKey&) { dirtyArea_ = {}; }
   // Paints the whole window into its own frame and clears the dirty mark.
-  const PixelBuffer& ComposeFrame(ToolkitKey key);
+  const PixelBuffer& ComposeFrame(const ToolkitKey& key);
   const PixelBuffer& Frame() const { return frame_; }
   // Paints the window rows from top on into band, in the window columns [left, right) only
   // (band column x shows window column x): a platform that keeps the presented picture
   // itself composes band by band, and only where something changed.
-  void ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, ToolkitKey);
+  void ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, const ToolkitKey&);
   int32_t PixelWidth() const;
   int32_t PixelHeight() const;
 
   // The focus cue, a dotted outline of the focused widget, shows once the user has used the
   // keyboard in the window, as on classic desktops: a window used with the pointer alone
   // never shows one. Widgets that show their focus themselves get none.
-  void FocusCue(const Widget* focused, ToolkitKey);
-  void ShowFocusCues(ToolkitKey);
+  void FocusCue(const Widget* focused, const ToolkitKey&);
+  void ShowFocusCues(const ToolkitKey&);
   bool FocusCuesShown() const { return cuesShown_; }
 
  protected:
