@@ -11,7 +11,8 @@
 #                   [NO_INSTALL])
 #
 # PRIVATE_HEADERS are headers of the folder that only the target's own sources see; they
-# are not installed. SOURCES adds generated sources; EXCLUDE leaves out sources of the
+# are not installed. Tests reach them by linking <target>_internals, which is never
+# installed either. SOURCES adds generated sources; EXCLUDE leaves out sources of the
 # folder that belong to programs.
 function(twipkit_library target)
   cmake_parse_arguments(arg "NO_INSTALL" "DIR" "PUBLIC;PRIVATE;PRIVATE_HEADERS;SOURCES;EXCLUDE" ${ARGN})
@@ -28,6 +29,11 @@ function(twipkit_library target)
   set(private_stage ${PROJECT_BINARY_DIR}/include-private/${target})
   file(REMOVE_RECURSE ${public_stage} ${private_stage})
   set(public_headers)
+  foreach(name ${arg_PRIVATE_HEADERS})
+    if(NOT EXISTS ${dir}/${name})
+      message(FATAL_ERROR "${target}: no private header ${name} in ${dir}")
+    endif()
+  endforeach()
   foreach(header ${headers})
     get_filename_component(name ${header} NAME)
     if(name IN_LIST arg_PRIVATE_HEADERS)
@@ -57,6 +63,11 @@ function(twipkit_library target)
   target_compile_features(${target} ${scope} cxx_std_20)
   target_link_libraries(${target} ${scope} ${arg_PUBLIC})
   add_library(twipkit::${target} ALIAS ${target})
+  if(arg_PRIVATE_HEADERS)
+    add_library(${target}_internals INTERFACE)
+    target_include_directories(${target}_internals INTERFACE ${private_stage})
+    target_link_libraries(${target}_internals INTERFACE ${target})
+  endif()
 
   if(NOT arg_NO_INSTALL)
     install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit/${rel})
