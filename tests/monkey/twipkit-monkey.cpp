@@ -1,13 +1,17 @@
 // Drives a window with seeded random input and checks after every event what must always
 // hold. Each seed runs in a child process, so a crash is caught like a broken invariant;
-// either way the seed and the shortest prefix of its events that still fails are printed.
+// either way the seed and the shortest prefix of its events that still fails are printed,
+// or, when no rerun fails again, the signal that ended the child.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +24,15 @@ using twipkit::MonkeyStream;
 
 constexpr const char* kUsage =
     "usage: twipkit-monkey [--trace] [--window NAME] [--seed S] [--seeds K] [--events N]\n"
-    "                      [--print N]\n"
+    "                      [--print N] [--kill-children C]\n"
     "Runs K seeds from S (1 seed from 1 by default), N events each (100000), on the window\n"
     "NAME: form1 (the default) or gallery. On a failure prints the seed and the shortest\n"
     "failing prefix of its events (its last N events, 40 unless told) and exits with 1.\n"
     "--trace runs the seeds in this process and prints, after every event, each scroll\n"
     "bar's value and thumb, the Changes raised, the cursor's confinement and a hash of the\n"
-    "rendered frame, to compare two builds by.\n";
+    "rendered frame, to compare two builds by.\n"
+    "--kill-children C kills each of the first C children as it starts, as the out-of-memory\n"
+    "killer might, to show how a crash is told when reruns do or do not repeat it.\n";
 
 // A child's outcome: 0 passed, 3 an invariant broke (its index on fd), else it crashed.
 constexpr int kBroken = 3;
@@ -38,6 +44,7 @@ struct Options {
   int64_t events = 100000;
   int64_t print = 40;
   bool trace = false;
+  int64_t killChildren = 0;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -59,6 +66,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.events = std::stoll(value);
     } else if (flag == "--print") {
       options.print = std::stoll(value);
+    } else if (flag == "--kill-children") {
+      options.killChildren = std::stoll(value);
     } else {
       return false;
     }
@@ -73,13 +82,27 @@ struct ChildResult {
   std::string what;
 };
 
+// How a child that neither passed nor broke an invariant ended.
+std::string Crash(int status) {
+  if (!WIFSIGNALED(status))
+    return "crashed (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+  const int signal = WTERMSIG(status);
+  const char* name = sigabbrev_np(signal);
+  const char* description = strsignal(signal);
+  return "killed by " + (name != nullptr ? "SIG" + std::string(name) : std::to_string(signal)) +
+         " (" + (description != nullptr ? description : "unknown signal") + ")";
+}
+
 // Runs the first count events of seed in a child process.
-ChildResult RunInChild(const Options& options, uint64_t seed, int64_t count) {
+ChildResult RunInChild(Options& options, uint64_t seed, int64_t count) {
   int channel[2];
   if (pipe(channel) != 0) std::exit(2);
   std::fflush(nullptr);
+  const bool killed = options.killChildren > 0;
+  if (killed) --options.killChildren;
   const pid_t child = fork();
   if (child == 0) {
+    if (killed) raise(SIGKILL);
     close(channel[0]);
     const auto failure =
         twipkit::RunMonkey(twipkit::MonkeyWindows().at(options.window), seed, count);
@@ -100,17 +123,23 @@ ChildResult RunInChild(const Options& options, uint64_t seed, int64_t count) {
     const size_t space = report.find(' ');
     return {false, false, std::stoll(report.substr(0, space)), report.substr(space + 1)};
   }
-  return {false, true, 0, "crashed (status " + std::to_string(status) + ")"};
+  return {false, true, 0, Crash(status)};
 }
 
-// The fewest events of seed that still crash, by bisection over fresh runs.
-int64_t ShortestCrash(const Options& options, uint64_t seed) {
+// The fewest events of seed that still crash, by bisection over fresh runs; none when no
+// run fails again, all the events run once more included (a child the out-of-memory killer
+// ended, or one killed from outside).
+std::optional<int64_t> ShortestCrash(Options& options, uint64_t seed) {
   int64_t passes = 0;
   int64_t fails = options.events;
+  bool repeated = false;
   while (fails - passes > 1) {
     const int64_t middle = passes + (fails - passes) / 2;
-    (RunInChild(options, seed, middle).passed ? passes : fails) = middle;
+    const bool passed = RunInChild(options, seed, middle).passed;
+    (passed ? passes : fails) = middle;
+    repeated = repeated || !passed;
   }
+  if (!repeated && RunInChild(options, seed, fails).passed) return std::nullopt;
   return fails;
 }
 
@@ -154,8 +183,16 @@ int main(int argc, char** argv) {
   for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
     const ChildResult result = RunInChild(options, seed, options.events);
     if (result.passed) continue;
-    const int64_t length = result.crashed ? ShortestCrash(options, seed) : result.brokenAt + 1;
-    PrintPrefix(options, seed, length, result.what);
+    const std::optional<int64_t> length =
+        result.crashed ? ShortestCrash(options, seed) : result.brokenAt + 1;
+    if (length) {
+      PrintPrefix(options, seed, *length, result.what);
+    } else {
+      std::cout << "FAILED window " << options.window << " seed " << seed << ": " << result.what
+                << " running " << options.events << " events, and no rerun failed again, "
+                << "so no prefix of them is known to fail (replay with --window " << options.window
+                << " --seed " << seed << " --events " << options.events << ")\n";
+    }
     return 1;
   }
   const double seconds =
