@@ -7,16 +7,14 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=$(cd "${1:-build/default}" 2>/dev/null && pwd) || build=${1:-build/default}
 jobs=${2:-$(nproc)}
-# The scroll bars are being rewritten: they are held to the checks again once that is in.
-skip=scrollbars/
 [ -f "$build/compile_commands.json" ] || { echo "twipkit: configure $build first" >&2; exit 2; }
 log=$build/clang-tidy.log
 status=0
 tree=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$root")
-run-clang-tidy -p "$build" -j "$jobs" -quiet "^$tree/(?!build/|$skip|tests/$skip)" >"$log" 2>&1 ||
+run-clang-tidy -p "$build" -j "$jobs" -quiet "^$tree/(?!build/)" >"$log" 2>&1 ||
   status=$?
 findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" |
-  grep -E '^/[^:]+:[0-9]+:[0-9]+: (warning|error):' | grep -v "/$skip" | LC_ALL=C sort -u || true)
+  grep -E '^/[^:]+:[0-9]+:[0-9]+: (warning|error):' | LC_ALL=C sort -u || true)
 if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
   # A header is reported through the build's include folders; it is shown by its own path.
   echo "${findings:-clang-tidy failed (status $status)}" |

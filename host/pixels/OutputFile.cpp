@@ -75,7 +75,7 @@ Failure Replace(const std::string& path, std::span<const uint8_t> bytes) {
   if (descriptor < 0) {
     return errno == EEXIST ? "no free temporary name beside it" : std::strerror(errno);
   }
-  const Failure failure = WriteAndRename(descriptor, temporary, path, bytes);
+  Failure failure = WriteAndRename(descriptor, temporary, path, bytes);
   if (failure) ::unlink(temporary.c_str());
   return failure;
 }

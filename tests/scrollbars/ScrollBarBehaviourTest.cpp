@@ -444,6 +444,7 @@ TYPED_TEST(ScrollBarBehaviourTest, HeldBoxStepsInItsOwnRhythm) {
   this->env.Advance(20);  // released: no more steps
   const auto& records = this->seen;
   std::vector<int64_t> times;
+  times.reserve(records.size());
   for (const auto& s : records) times.push_back(s.ms - pressed);
   EXPECT_EQ(times, N::HeldTimes());
   ASSERT_GE(records.size(), 3u);

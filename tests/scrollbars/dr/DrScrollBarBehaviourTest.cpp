@@ -150,6 +150,7 @@ TYPED_TEST(DrScrollBarOnBothAxesTest, GradientsRunFromLightToDarkAcrossTheBar) {
     SCOPED_TRACE(name);
     const int32_t along = name == std::string("PictImg") ? 150 : 2;  // clear of thumb, arrow
     std::vector<Colour> ramp;
+    ramp.reserve(29);
     for (int32_t across = 0; across < 29; ++across) {
       ramp.push_back(this->PixelAlong(this->Surface(name), along, across));
     }

@@ -119,7 +119,7 @@ TYPED_TEST(DrScrollBarKeysTest, KeysAndTheWheelDoWhatTheirPointerActionsDo) {
 
 TYPED_TEST(DrScrollBarKeysTest, EitherArrowPairStepsAndModifiedKeysDoNothing) {
   using Axis = TypeParam;
-  const auto stepped = [](std::vector<std::pair<Key, int16_t>> keys) {
+  const auto stepped = [](const std::vector<std::pair<Key, int16_t>>& keys) {
     DrBarHarness<Axis> h;
     TestFixture::Configure(h);
     for (const auto& [key, shift] : keys) h.env.Key(key, shift);

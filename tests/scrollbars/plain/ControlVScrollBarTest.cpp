@@ -163,6 +163,7 @@ TEST_F(ControlVScrollBarTest, GradientsRunFromLightAtTheLeftToDarkAtTheRight) {
     SCOPED_TRACE(name);
     const int32_t row = name == std::string("PictImg") ? 100 : 2;  // clear of face and arrow
     std::vector<Colour> ramp;
+    ramp.reserve(46);
     for (int32_t column = 0; column < 46; ++column) {
       ramp.push_back(PixelAt(Surface(name), column, row));
     }
