@@ -126,8 +126,10 @@ void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
   SDL_Event event;
   bool pending = timeoutMicros > 0 ? WaitForEvent(event, WaitMillis(timeoutMicros))
                                    : SDL_PollEvent(&event) == 1;
-  MatchServerButtons(host);
   for (; pending; pending = SDL_PollEvent(&event) == 1) HandleEvent(host, event);
+  // With every event SDL took in handled, SDL's buttons, the dispatcher's and the server's
+  // can be set side by side: none is still on its way.
+  MatchServerButtons(host);
   CloseDestroyedWindows(host);
 }
 

@@ -27,7 +27,7 @@ inline constexpr int kLostDisplayStatus = 3;
 //
 // A confinement holds only while a button is held. SDL's button state is a cache that
 // misses a release made over another client once the window has lost its hold on the
-// pointer, so while any button is believed held the server's own state is asked, before
+// pointer, so while any button is believed held the server's own state is asked, after
 // each batch of input and at least every kButtonCheckMicros: a button the server no longer
 // holds is released everywhere (SDL, the dispatcher and so the controls), and with none
 // held no confinement is left in force.
