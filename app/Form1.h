@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "combo/ControlCombo.h"
-#include "containers/ControlTextBox.h"
+#include "controls/combo/ControlCombo.h"
+#include "controls/containers/ControlTextBox.h"
+#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/dr/ControlHScrollBarDR.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 
 namespace twipkit {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "containers/CTL.h"
+#include "controls/containers/CTL.h"
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/plain/ControlHScrollBar.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 
 namespace twipkit {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/widgets/Window.h"
 

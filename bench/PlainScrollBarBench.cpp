@@ -2,10 +2,10 @@
 // copies the face through its mask at every move; the horizontal one only moves its image.
 #include <benchmark/benchmark.h>
 
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/plain/ControlHScrollBar.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 
 namespace twipkit {
 namespace {

@@ -74,3 +74,9 @@ function(twipkit_library target)
     set_property(GLOBAL APPEND PROPERTY TWIPKIT_EXPORTED_TARGETS ${target})
   endif()
 endfunction()
+
+# A control's library: twipkit_library's arguments, and the target joins twipkit_controls.
+function(twipkit_control target)
+  twipkit_library(${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TWIPKIT_CONTROL_TARGETS ${target})
+endfunction()

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
 #include "fuzz/support/EventStream.h"
 #include "fuzz/support/FuzzBytes.h"
 #include "host/headless/HeadlessHost.h"

@@ -1,4 +1,4 @@
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/values/Colour.h"
 #include "host/values/Event.h"
 #include "host/values/Keys.h"
@@ -15,7 +16,6 @@
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Shape.h"
 #include "host/widgets/TextBox.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 
 namespace twipkit {
 

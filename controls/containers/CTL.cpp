@@ -1,4 +1,4 @@
-#include "containers/CTL.h"
+#include "controls/containers/CTL.h"
 
 #include <utility>
 

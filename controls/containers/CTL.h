@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/widgets/CompositeControl.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 
 namespace twipkit {
 

@@ -1,4 +1,4 @@
-#include "containers/ControlTextBox.h"
+#include "controls/containers/ControlTextBox.h"
 
 #include <string>
 #include <utility>

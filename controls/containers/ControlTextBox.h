@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/TextBox.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 
 namespace twipkit {
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <type_traits>
 
+#include "controls/scrollbars/ScrollBarState.h"
+#include "controls/scrollbars/ScrollBarTraits.h"
+#include "controls/scrollbars/ScrollTrack.h"
+#include "controls/scrollbars/TrackDrag.h"
 #include "drawing/ArrowFan.h"
 #include "drawing/BarRamp.h"
 #include "drawing/PaintedSurface.h"
@@ -23,10 +27,6 @@
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Widget.h"
-#include "scrollbars/ScrollBarState.h"
-#include "scrollbars/ScrollBarTraits.h"
-#include "scrollbars/ScrollTrack.h"
-#include "scrollbars/TrackDrag.h"
 
 namespace twipkit {
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "assets/Assets.h"
+#include "controls/scrollbars/ScrollBarState.h"
+#include "controls/scrollbars/TrackAxis.h"
 #include "drawing/ArrowFan.h"
 #include "drawing/BarRamp.h"
 #include "host/pixels/Picture.h"
 #include "host/values/Colour.h"
-#include "scrollbars/ScrollBarState.h"
-#include "scrollbars/TrackAxis.h"
 
 namespace twipkit {
 

@@ -1,4 +1,4 @@
-#include "scrollbars/ScrollTrack.h"
+#include "controls/scrollbars/ScrollTrack.h"
 
 #include <algorithm>
 

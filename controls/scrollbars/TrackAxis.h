@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "controls/scrollbars/ScrollTrack.h"
 #include "host/values/ScreenTypes.h"
 #include "host/widgets/Widget.h"
-#include "scrollbars/ScrollTrack.h"
 
 namespace twipkit {
 

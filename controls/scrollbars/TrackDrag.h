@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "controls/scrollbars/ScrollBarState.h"
+#include "controls/scrollbars/ScrollTrack.h"
 #include "host/pixels/PixelBuffer.h"
 #include "host/values/Keys.h"
 #include "host/values/ScreenTypes.h"
@@ -11,8 +13,6 @@
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Widget.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/ScrollBarState.h"
-#include "scrollbars/ScrollTrack.h"
 
 namespace twipkit {
 

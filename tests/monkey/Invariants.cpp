@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "combo/ControlCombo.h"
-#include "containers/CTL.h"
+#include "controls/combo/ControlCombo.h"
+#include "controls/containers/CTL.h"
+#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/runtime/PointerDispatcher.h"
 #include "host/values/Numeric.h"
@@ -13,10 +17,6 @@
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Shape.h"
 #include "host/widgets/TextBox.h"
-#include "scrollbars/dr/ControlHScrollBarDR.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
-#include "scrollbars/plain/ControlHScrollBar.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 
 namespace twipkit {
 namespace {

@@ -3,12 +3,12 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/dr/ControlHScrollBarDR.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
-#include "scrollbars/plain/ControlHScrollBar.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 #include "tests/monkey/MonkeyEvent.h"
 
 namespace twipkit {

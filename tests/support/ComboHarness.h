@@ -7,7 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
 #include "host/values/Numeric.h"
@@ -16,7 +17,6 @@
 #include "host/widgets/Shape.h"
 #include "host/widgets/TextBox.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 
 // Drives one combo through the headless host: a window holding it, pointer aims in twips
 // from a child's client origin, clicks through the dispatcher, rendered pixels, and a probe

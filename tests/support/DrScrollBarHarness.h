@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "controls/scrollbars/TrackAxis.h"
+#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/widgets/Image.h"
-#include "scrollbars/TrackAxis.h"
-#include "scrollbars/dr/ControlHScrollBarDR.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 #include "tests/support/ScrollBarHarness.h"
 
 // The scroll-bar harness for the DR bars, with the demonstration window's settings.

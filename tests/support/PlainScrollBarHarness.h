@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "controls/scrollbars/TrackAxis.h"
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Label.h"
-#include "scrollbars/TrackAxis.h"
-#include "scrollbars/plain/ControlHScrollBar.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 #include "tests/support/ScrollBarHarness.h"
 
 // The scroll-bar harness for the plain bars. Each bar starts at the size its worked

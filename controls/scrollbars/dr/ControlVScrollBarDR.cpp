@@ -1,8 +1,8 @@
-#include "scrollbars/dr/ControlVScrollBarDR.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 
 #include <utility>
 
-#include "scrollbars/ScrollBarBehaviour.h"
+#include "controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

@@ -1,8 +1,8 @@
-#include "scrollbars/plain/ControlHScrollBar.h"
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
 
 #include <utility>
 
-#include "scrollbars/ScrollBarBehaviour.h"
+#include "controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

@@ -1,8 +1,8 @@
-#include "scrollbars/plain/ControlVScrollBar.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 
 #include <utility>
 
-#include "scrollbars/ScrollBarBehaviour.h"
+#include "controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

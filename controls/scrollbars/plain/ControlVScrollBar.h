@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/scrollbars/ScrollBarState.h"
 #include "host/values/Event.h"
 #include "host/widgets/CompositeControl.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
-#include "scrollbars/ScrollBarState.h"
 
 namespace twipkit {
 

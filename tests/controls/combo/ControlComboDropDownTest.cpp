@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
 #include "host/widgets/IntervalTimer.h"
 #include "tests/support/ComboHarness.h"
 

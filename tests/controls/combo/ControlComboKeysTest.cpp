@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
+#include "controls/scrollbars/ScrollTrack.h"
 #include "host/values/Keys.h"
 #include "host/widgets/IntervalTimer.h"
-#include "scrollbars/ScrollTrack.h"
 #include "tests/support/ComboHarness.h"
 
 // The keyboard and the wheel on the combo against the pointer actions they stand for: the

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
 #include "host/widgets/IntervalTimer.h"
 #include "tests/support/ComboHarness.h"
 

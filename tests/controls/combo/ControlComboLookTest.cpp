@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/Assets.h"
-#include "combo/ControlCombo.h"
+#include "controls/combo/ControlCombo.h"
 #include "host/pixels/Picture.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"

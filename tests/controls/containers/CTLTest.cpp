@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "containers/CTL.h"
+#include "controls/containers/CTL.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/values/Colour.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/Window.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 #include "tests/support/Geometry.h"
 
 namespace twipkit {

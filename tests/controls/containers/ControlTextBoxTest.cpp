@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "containers/ControlTextBox.h"
+#include "controls/containers/ControlTextBox.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/pixels/Font.h"
 #include "host/pixels/TextLayout.h"
@@ -14,7 +15,6 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/PictureBox.h"
 #include "host/widgets/TextBox.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 #include "tests/support/OneWidgetWindow.h"
 
 namespace twipkit {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "controls/scrollbars/ScrollTrack.h"
+#include "controls/scrollbars/TrackAxis.h"
 #include "host/values/ScreenTypes.h"
 #include "host/widgets/Label.h"
-#include "scrollbars/ScrollTrack.h"
-#include "scrollbars/TrackAxis.h"
 
 namespace twipkit {
 namespace {

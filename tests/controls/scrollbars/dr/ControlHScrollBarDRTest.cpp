@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
 #include "host/widgets/IntervalTimer.h"
-#include "scrollbars/dr/ControlHScrollBarDR.h"
 #include "tests/support/DrScrollBarHarness.h"
 
 // The scenarios this bar shares with the vertical one run on both bars, in

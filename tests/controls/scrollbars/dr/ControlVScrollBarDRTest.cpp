@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "host/pixels/Picture.h"
 #include "host/values/Event.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
-#include "scrollbars/dr/ControlVScrollBarDR.h"
 #include "tests/support/DrScrollBarHarness.h"
 
 namespace twipkit {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "controls/scrollbars/plain/ControlHScrollBar.h"
 #include "host/pixels/Picture.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/IntervalTimer.h"
-#include "scrollbars/plain/ControlHScrollBar.h"
 #include "tests/support/PlainScrollBarHarness.h"
 
 // The scenarios this bar shares with the vertical one run on both bars in

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "controls/scrollbars/plain/ControlVScrollBar.h"
 #include "host/pixels/Picture.h"
 #include "host/widgets/IntervalTimer.h"
 #include "host/widgets/Label.h"
-#include "scrollbars/plain/ControlVScrollBar.h"
 #include "tests/support/PlainScrollBarHarness.h"
 
 // The scenarios this bar shares with the horizontal one run on both bars in
