@@ -73,7 +73,7 @@ bool DesktopProgram::Answer() {
 bool DesktopProgram::OpenDisplay() {
   std::future<void> font = PrepareDefaultFont();
   displayOpened_ = true;
-  if (!SdlPlatform::OpenDisplay(arguments_.Name())) {
+  if (!SdlPlatform::OpenDisplay(arguments_.Name(), arguments_.VideoDriver())) {
     Say(SdlPlatform::NoDisplayReason() +
         "; to run it on a virtual display: " + virtualDisplayCommand_);
     status_ = kNoDisplayStatus;
@@ -98,8 +98,10 @@ void DesktopProgram::Say(const std::string& line) const {
 std::string DesktopProgram::Help() const {
   const std::string summary = about_.summary.empty() ? "" : about_.summary + "\n\n";
   return arguments_.Usage() + "\n\n" + summary +
-         "  --help     show this help and end\n"
-         "  --version  show the program's name and version and end\n\n"
+         "  --video-driver DRIVER  show the window through SDL's DRIVER (x11, wayland) instead\n"
+         "                         of the desktop's own (Wayland where a compositor answers)\n"
+         "  --help                 show this help and end\n"
+         "  --version              show the program's name and version and end\n\n"
          "Without a display, without its font or given an argument it does not take, it says\n"
          "why on one line and ends with status " +
          std::to_string(kNoDisplayStatus) + "; should the display go away while its window is\n" +

@@ -6,6 +6,7 @@ namespace twipkit {
 namespace {
 
 constexpr const char* kNameless = "program";
+constexpr const char* kVideoDriverOption = "--video-driver";
 
 // A name the shell reads as itself; anything else is quoted.
 bool ShellReadsAsIs(const std::string& word) {
@@ -52,7 +53,21 @@ ProgramArguments::ProgramArguments(int argc, const char* const* argv) {
   Read(arguments);
 }
 
-void ProgramArguments::Read(const std::vector<std::string>& arguments) {
+bool ProgramArguments::TakeVideoDriver(std::vector<std::string>& arguments) {
+  const auto option = std::find(arguments.begin(), arguments.end(), kVideoDriverOption);
+  if (option == arguments.end()) return true;
+  if (option + 1 == arguments.end()) return false;
+  videoDriver_ = *(option + 1);
+  arguments.erase(option, option + 2);
+  return true;
+}
+
+void ProgramArguments::Read(std::vector<std::string> arguments) {
+  if (!TakeVideoDriver(arguments)) {
+    asked_ = Request::kRefuse;
+    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (x11, wayland)";
+    return;
+  }
   if (arguments.empty()) return;
   const std::string& first = arguments.front();
   if (first == "--help") {
@@ -70,6 +85,8 @@ void ProgramArguments::Read(const std::vector<std::string>& arguments) {
   }
 }
 
-std::string ProgramArguments::Usage() const { return "usage: " + name_ + " [--help | --version]"; }
+std::string ProgramArguments::Usage() const {
+  return "usage: " + name_ + " [" + kVideoDriverOption + " DRIVER] [--help | --version]";
+}
 
 }  // namespace twipkit

@@ -22,16 +22,21 @@ class ProgramArguments {
   const std::string& Name() const { return name_; }
   // argv[0] written so that a shell starts the same program with it.
   const std::string& Command() const { return command_; }
+  // The SDL video driver asked for with --video-driver (x11, wayland); empty when none was.
+  const std::string& VideoDriver() const { return videoDriver_; }
   // The line that says which arguments the program takes.
   std::string Usage() const;
 
  private:
-  void Read(const std::vector<std::string>& arguments);
+  void Read(std::vector<std::string> arguments);
+  // Takes --video-driver and its name out of arguments; false when the name is missing.
+  bool TakeVideoDriver(std::vector<std::string>& arguments);
 
   Request asked_ = Request::kRun;
   std::string refusal_;
   std::string name_;
   std::string command_;
+  std::string videoDriver_;
 };
 
 }  // namespace twipkit

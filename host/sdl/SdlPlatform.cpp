@@ -9,6 +9,7 @@
 #include "host/sdl/SdlInput.h"
 #include "host/sdl/SdlVideoDrivers.h"
 #include "host/sdl/UnshownWindow.h"
+#include "host/sdl/WaylandDisplay.h"
 #include "host/sdl/X11ErrorFilter.h"
 #include "host/sdl/X11Pointer.h"
 #include "host/sdl/X11Wait.h"
@@ -39,12 +40,10 @@ void HoldPointerInside(const ScreenRect& rect) {
   if (heldX != x || heldY != y) SDL_WarpMouseGlobal(heldX, heldY);
 }
 
-// Without a runtime directory no Wayland compositor can be found, and the Wayland client
-// library would say so on stderr; SDL is then not asked to look for one.
-void SkipUnreachableWayland() {
-  if (std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
-  }
+// Whether SDL will try the Wayland driver first.
+bool WaylandFirst() {
+  const std::vector<std::string> requested = sdl_video_drivers::Requested();
+  return !requested.empty() && SDL_strcasecmp(requested.front().c_str(), "wayland") == 0;
 }
 
 // SDL's drivers that draw into memory only.
@@ -55,11 +54,13 @@ bool ShowsWindows(const char* driverName) {
 
 }  // namespace
 
-bool SdlPlatform::OpenDisplay(const std::string& program) {
+bool SdlPlatform::OpenDisplay(const std::string& program, const std::string& videoDriver) {
   x11_error_filter::TolerateMessagesToDestroyedWindows();
   x11_error_filter::EndOnLostConnection(program, kLostDisplayStatus);
   unshown_window::NameProgram(program);
-  SkipUnreachableWayland();
+  sdl_video_drivers::Choose(videoDriver, wayland_display::Reachable());
+  // SDL would end the program starting on a compositor without a seat.
+  if (WaylandFirst() && wayland_display::Reachable() && !wayland_display::HasSeat()) return false;
   return SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsWindows(SDL_GetCurrentVideoDriver());
 }
 
@@ -68,6 +69,12 @@ std::string SdlPlatform::NoDisplayReason() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && !ShowsWindows(driver)) {
     return std::string("SDL's video driver \"") + driver + "\" shows no windows";
+  }
+  if (WaylandFirst()) {
+    const std::string compositor = "the Wayland compositor \"" + wayland_display::Name() + "\"";
+    if (!wayland_display::Reachable()) return "cannot reach " + compositor;
+    if (!wayland_display::HasSeat())
+      return compositor + " offers no seat (no pointer, no keyboard)";
   }
   const char* display = std::getenv("DISPLAY");
   if (display != nullptr && *display != '\0') {
@@ -78,9 +85,10 @@ std::string SdlPlatform::NoDisplayReason() {
 
 void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 
-SdlPlatform::SdlPlatform() {
-  // Software frames through the window surface: no GL stack is loaded for them.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+SdlPlatform::SdlPlatform() : wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
+  // Software frames through the window surface: on X no GL stack is loaded for them. SDL's
+  // Wayland driver has no surface of its own and makes one through a renderer.
+  if (!wayland_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Every press reaches the controls, the one that gives the window the focus too: SDL
   // would drop a press that comes within a few milliseconds of the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -102,7 +110,10 @@ int64_t SdlPlatform::NowMicros() const {
 }
 
 void SdlPlatform::OpenWindow(Window& window) {
-  if (ViewOf(window) == nullptr) views_.push_back(std::make_unique<SdlWindowView>(window));
+  if (ViewOf(window) != nullptr) return;
+  std::optional<ScreenPoint> origin;
+  if (wayland_) origin = waylandSpace_.NextOrigin();
+  views_.push_back(std::make_unique<SdlWindowView>(window, origin));
 }
 
 void SdlPlatform::CloseWindow(Window& window) {
@@ -168,6 +179,7 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) pointer_.Disturbed();
   switch (event.type) {
     case SDL_QUIT:
+      EndIfCompositorLost();
       CloseAll(host);
       return;
     case SDL_WINDOWEVENT:
@@ -266,6 +278,15 @@ void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
   }
 }
 
+// SDL reports a broken connection to the compositor as a quit, as if the user had asked.
+void SdlPlatform::EndIfCompositorLost() const {
+  if (!views_.empty() && wayland_display::Lost(views_.front()->Get())) {
+    unshown_window::End(
+        "lost the connection to the Wayland compositor \"" + wayland_display::Name() + "\"",
+        kLostDisplayStatus);
+  }
+}
+
 void SdlPlatform::CloseAll(Host& host) {
   std::vector<Window*> open;
   for (const auto& view : views_) open.push_back(&view->Owner());
@@ -275,11 +296,12 @@ void SdlPlatform::CloseAll(Host& host) {
 // The last position the window hears of is outside it, with the buttons as they are now,
 // so a widget that follows the pointer sees it go and a drag that ended outside ends.
 void SdlPlatform::PointerLeft(Host& host, SdlWindowView& view) {
-  int x = 0;
-  int y = 0;
-  const Uint32 mask = SDL_GetGlobalMouseState(&x, &y);
+  ScreenPoint at;
+  const Uint32 mask = SDL_GetGlobalMouseState(&at.x, &at.y);
+  // SDL's global state on Wayland stays where the pointer was last seen in the window.
+  if (wayland_) at = WaylandSpace::Nowhere();
   const ScreenPoint origin = view.ClientOrigin();
-  host.Pointer().Move(view.Owner(), PixelsToTwips(x - origin.x), PixelsToTwips(y - origin.y),
+  host.Pointer().Move(view.Owner(), PixelsToTwips(at.x - origin.x), PixelsToTwips(at.y - origin.y),
                       sdl_input::ButtonsFromSdlMask(mask), ModifierShift());
 }
 
@@ -339,10 +361,17 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
                           applied.Right - applied.Left, applied.Bottom - applied.Top};
   SDL_SetWindowMouseRect(view->Get(), &local);
   confinement_ = Confinement{view->Get(), applied};
-  HoldPointerInside(applied);
+  // Wayland lets no client move the pointer; its compositor holds it once it enters.
+  if (!wayland_) HoldPointerInside(applied);
 }
 
 void SdlPlatform::GetCursorPos(ScreenPoint& point) {
+  if (wayland_) {
+    SDL_Window* under = SDL_GetMouseFocus();
+    point =
+        WaylandSpace::PointerOver(under != nullptr ? ViewWithId(SDL_GetWindowID(under)) : nullptr);
+    return;
+  }
   point = pointer_.Position(views_.empty() ? nullptr : views_.front()->Get());
 }
 
@@ -382,6 +411,7 @@ SdlWindowView* SdlPlatform::ConfiningView(const ScreenRect& rect) const {
 }
 
 ScreenRect SdlPlatform::DesktopBounds() const {
+  if (wayland_) return WaylandSpace::Desktop();
   std::optional<ScreenRect> desktop;
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds;

@@ -11,6 +11,7 @@
 #include "host/runtime/Platform.h"
 #include "host/sdl/GlobalPointer.h"
 #include "host/sdl/SdlWindowView.h"
+#include "host/sdl/WaylandSpace.h"
 
 namespace twipkit {
 
@@ -42,7 +43,9 @@ class SdlPlatform : public Platform {
   // display to show windows on, also when SDL falls back to a driver that shows nothing.
   // Should the display go away later, the program ends at once with kLostDisplayStatus,
   // after one line on stderr that names it and the display.
-  static bool OpenDisplay(const std::string& program);
+  // videoDriver, when given, is the SDL video driver to use (x11, wayland), over
+  // SDL_VIDEODRIVER and the desktop's own choice.
+  static bool OpenDisplay(const std::string& program, const std::string& videoDriver = {});
   // Why OpenDisplay found no display, in words for the user.
   static std::string NoDisplayReason();
   // Shuts SDL down again; call it once every platform is gone, also after OpenDisplay failed.
@@ -85,6 +88,7 @@ class SdlPlatform : public Platform {
   void HandleEvent(Host& host, const SDL_Event& event);
   void HandleButton(Host& host, const SDL_MouseButtonEvent& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
+  void EndIfCompositorLost() const;
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
   bool WaitForEvent(SDL_Event& event, int timeoutMillis);
@@ -96,6 +100,9 @@ class SdlPlatform : public Platform {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;
+  // On Wayland the screen is one of the platform's own making.
+  const bool wayland_;
+  WaylandSpace waylandSpace_;
   GlobalPointer pointer_;
   // Buttons whose release the server made and SDL was handed back, until SDL reports it:
   // moves queued before it still carry them.

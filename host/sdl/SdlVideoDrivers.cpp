@@ -65,4 +65,18 @@ std::optional<std::string> UnknownRequest() {
   return requested != nullptr ? UnknownRequest(requested, Built()) : std::nullopt;
 }
 
+std::vector<std::string> Requested() {
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return requested != nullptr ? NamesIn(requested) : std::vector<std::string>{};
+}
+
+void Choose(const std::string& requested, bool waylandReachable) {
+  if (!requested.empty()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, requested.c_str(), SDL_HINT_OVERRIDE);
+    return;
+  }
+  // SDL_VIDEODRIVER, when set, takes precedence over this hint by itself.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandReachable ? "wayland,x11" : "x11,kmsdrm");
+}
+
 }  // namespace twipkit::sdl_video_drivers

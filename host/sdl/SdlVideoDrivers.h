@@ -18,4 +18,13 @@ std::optional<std::string> UnknownRequest(const std::string& requested,
 // The same for the drivers SDL was asked for, through SDL_VIDEODRIVER or its hint.
 std::optional<std::string> UnknownRequest();
 
+// The drivers SDL will try, in order: those asked for by name, through SDL_VIDEODRIVER or
+// its hint, or none.
+std::vector<std::string> Requested();
+
+// Asks SDL for the driver to use: requested (a program's option) over SDL_VIDEODRIVER over
+// the desktop's own, which is Wayland where a compositor answers (under XWayland the
+// pointer cannot be confined) and X11 otherwise.
+void Choose(const std::string& requested, bool waylandReachable);
+
 }  // namespace twipkit::sdl_video_drivers

@@ -30,10 +30,11 @@ ScreenRect UsableBounds() {
 
 }  // namespace
 
-SdlWindowView::SdlWindowView(Window& window)
+SdlWindowView::SdlWindowView(Window& window, std::optional<ScreenPoint> fixedOrigin)
     : window_(window),
       sdlWindow_(Create(window)),
       id_(SDL_GetWindowID(sdlWindow_)),
+      fixedOrigin_(fixedOrigin),
       showDeadline_(kShowLimit, unshown_window::NotShown(sdlWindow_, kShowLimit)) {
   x11_title::Set(sdlWindow_, window.Caption());
   x11_error_filter::Watch(sdlWindow_);
@@ -54,6 +55,7 @@ SDL_Window* SdlWindowView::Create(const Window& window) {
 }
 
 ScreenPoint SdlWindowView::ClientOrigin() const {
+  if (fixedOrigin_) return *fixedOrigin_;
   if (!origin_) origin_ = x11_window::ClientOrigin(sdlWindow_);
   if (origin_) return *origin_;
   ScreenPoint origin;

@@ -28,7 +28,9 @@ class Window;
 // SDL cannot make it or cannot draw in it, or it is not shown within kShowLimit.
 class SdlWindowView : private ToolkitKey::Issuer {
  public:
-  explicit SdlWindowView(Window& window);
+  // fixedOrigin is where the window's client area is on the screen when the display
+  // server does not say (Wayland); without it the server is asked.
+  SdlWindowView(Window& window, std::optional<ScreenPoint> fixedOrigin);
   ~SdlWindowView();
   SdlWindowView(const SdlWindowView&) = delete;
   SdlWindowView& operator=(const SdlWindowView&) = delete;
@@ -75,6 +77,7 @@ class SdlWindowView : private ToolkitKey::Issuer {
   // The background pixel the surface shows beyond the window; none while it may show
   // anything else.
   std::optional<uint32_t> marginPixel_;
+  const std::optional<ScreenPoint> fixedOrigin_;
   mutable std::optional<ScreenPoint> origin_;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;

@@ -53,11 +53,11 @@ std::string VisualOf(SDL_Window* window) {
 
 void NameProgram(std::string program) { Program() = std::move(program); }
 
-void End(const std::string& reason) {
+void End(const std::string& reason, int status) {
   const std::string line = Program() + ": " + reason + "\n";
   // Nothing is left to do if even stderr is gone.
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-  _exit(kNoDisplayStatus);
+  _exit(status);
 }
 
 std::string NotShown(SDL_Window* window, std::chrono::seconds limit) {

@@ -23,7 +23,7 @@ expect() {  # what expected-status expected-stdout expected-stderr
 
 for path in "$TWIPKIT_DEMO" "$TWIPKIT_GALLERY"; do
   name=$(basename "$path")
-  usage="usage: $name [--help | --version]"
+  usage="usage: $name [--video-driver DRIVER] [--help | --version]"
 
   run "$path" --help
   [ "$status" -eq 0 ] || fail "$name --help: exit status $status, expected 0"
@@ -46,6 +46,7 @@ for path in "$TWIPKIT_DEMO" "$TWIPKIT_GALLERY"; do
 window.png|unknown argument "window.png"
 --help --version|--help takes no other argument, not "--version"
 --version now|--version takes no other argument, not "now"
+--video-driver|--video-driver needs the name of a driver (x11, wayland)
 CASES
 done
 
@@ -54,10 +55,10 @@ probe=$(basename "$TWIPKIT_DESKTOP_PROBE")
 run "$TWIPKIT_DESKTOP_PROBE" --version
 expect "$probe --version" 0 "$probe (no version given)" ""
 run "$TWIPKIT_DESKTOP_PROBE" --help
-[ "$status" -eq 0 ] && [ "$(sed -n 3p "$e2e_work/out")" = "  --help     show this help and end" ] ||
+[ "$status" -eq 0 ] && grep -qx "  --help                 show this help and end" "$e2e_work/out" ||
   fail "$probe --help: status $status, stdout: $(head -c 600 "$e2e_work/out")"
 run "$TWIPKIT_DESKTOP_PROBE" --frob
-expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--help | --version]"
+expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--video-driver DRIVER] [--help | --version]"
 
 run "$TWIPKIT_SNAPSHOT" --version
 expect "twipkit-snapshot --version" 0 "twipkit-snapshot $version" ""

@@ -33,6 +33,14 @@ TEST(ProgramArgumentsTest, OnlyHelpOrVersionAloneIsTaken) {
        Request::kRefuse,
        "--version takes no other argument, not \"x\""},
       {{"twipkit-demo", "x", "--help"}, Request::kRefuse, "unknown argument \"x\""},
+      {{"twipkit-demo", "--video-driver", "wayland"}, Request::kRun, ""},
+      {{"twipkit-demo", "--help", "--video-driver", "x11"}, Request::kHelp, ""},
+      {{"twipkit-demo", "--video-driver"},
+       Request::kRefuse,
+       "--video-driver needs the name of a driver (x11, wayland)"},
+      {{"twipkit-demo", "--video-driver", "x11", "--frob"},
+       Request::kRefuse,
+       "unknown argument \"--frob\""},
       // A refusal is one line whatever the argument holds.
       {{"twipkit-demo", "a\nb\tc\x7F"}, Request::kRefuse, "unknown argument \"a?b?c?\""},
   };
@@ -42,6 +50,8 @@ TEST(ProgramArgumentsTest, OnlyHelpOrVersionAloneIsTaken) {
     EXPECT_EQ(arguments.Asked(), c.asked);
     EXPECT_EQ(arguments.Refusal(), c.refusal);
   }
+  EXPECT_EQ(Parse({"twipkit-demo", "--video-driver", "wayland"}).VideoDriver(), "wayland");
+  EXPECT_EQ(Parse({"twipkit-demo"}).VideoDriver(), "");
 }
 
 // The name starts the program's messages; the command is offered to the user to type, so
@@ -65,7 +75,8 @@ TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted
     const ProgramArguments arguments = Parse({c.started, "--version"});
     EXPECT_EQ(arguments.Name(), c.name);
     EXPECT_EQ(arguments.Command(), c.command);
-    EXPECT_EQ(arguments.Usage(), std::string("usage: ") + c.name + " [--help | --version]");
+    EXPECT_EQ(arguments.Usage(),
+              std::string("usage: ") + c.name + " [--video-driver DRIVER] [--help | --version]");
   }
 }
 

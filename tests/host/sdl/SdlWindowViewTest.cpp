@@ -47,7 +47,7 @@ class SdlWindowViewTest : public ::testing::Test {
 TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  SdlWindowView view(form);
+  SdlWindowView view(form, std::nullopt);
   ASSERT_NE(view.Get(), nullptr) << SDL_GetError();
   form.Invalidate();
   view.Present();
@@ -79,7 +79,7 @@ TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
 TEST_F(SdlWindowViewTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyondIt) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  SdlWindowView view(form);
+  SdlWindowView view(form, std::nullopt);
   form.Invalidate();
   view.Present();
   const int32_t width = form.PixelWidth();
@@ -117,7 +117,7 @@ TEST_F(SdlWindowViewTest, AWindowSdlCannotMakeEndsTheProgramWithTheReason) {
         // SDL opens its video again for a window, here on a driver there is not.
         while (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "none");
-        const SdlWindowView view(form);
+        const SdlWindowView view(form, std::nullopt);
       },
       ::testing::ExitedWithCode(kNoDisplayStatus), "^a program: SDL cannot make its window: .+\n$");
 }
