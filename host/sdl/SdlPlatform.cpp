@@ -114,6 +114,7 @@ void SdlPlatform::OpenWindow(Window& window) {
   std::optional<ScreenPoint> origin;
   if (wayland_) origin = waylandSpace_.NextOrigin();
   views_.push_back(std::make_unique<SdlWindowView>(window, origin));
+  if (views_.size() == 1) xwayland_ = x11_window::OnXWayland(views_.front()->Get());
 }
 
 void SdlPlatform::CloseWindow(Window& window) {
@@ -192,6 +193,9 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
       x11_error_filter::NoticeDestroyed(*event.syswm.msg);
       if (x11_window::MayHaveMoved(*event.syswm.msg)) {
         for (const auto& view : views_) view->Moved();
+      }
+      if (x11_window::Reparented(*event.syswm.msg)) {
+        for (const auto& view : views_) x11_window::WatchFrames(view->Get());
       }
       return;
     case SDL_MOUSEBUTTONDOWN:
@@ -298,8 +302,9 @@ void SdlPlatform::CloseAll(Host& host) {
 void SdlPlatform::PointerLeft(Host& host, SdlWindowView& view) {
   ScreenPoint at;
   const Uint32 mask = SDL_GetGlobalMouseState(&at.x, &at.y);
-  // SDL's global state on Wayland stays where the pointer was last seen in the window.
-  if (wayland_) at = WaylandSpace::Nowhere();
+  // On Wayland, XWayland too, no one knows where the pointer is once it has left: SDL's
+  // global state and the X server's stay where it was last seen in the window.
+  if (wayland_ || xwayland_) at = WaylandSpace::Nowhere();
   const ScreenPoint origin = view.ClientOrigin();
   host.Pointer().Move(view.Owner(), PixelsToTwips(at.x - origin.x), PixelsToTwips(at.y - origin.y),
                       sdl_input::ButtonsFromSdlMask(mask), ModifierShift());
@@ -361,8 +366,19 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
                           applied.Right - applied.Left, applied.Bottom - applied.Top};
   SDL_SetWindowMouseRect(view->Get(), &local);
   confinement_ = Confinement{view->Get(), applied};
+  WarnOnceUnderXWayland();
   // Wayland lets no client move the pointer; its compositor holds it once it enters.
   if (!wayland_) HoldPointerInside(applied);
+}
+
+// Under XWayland the pointer follows the compositor's absolute positions, which no pointer
+// barrier stops: the user is told once, and how to have the pointer held.
+void SdlPlatform::WarnOnceUnderXWayland() {
+  if (warnedOfXWayland_ || !xwayland_) return;
+  warnedOfXWayland_ = true;
+  unshown_window::Warn(
+      "under XWayland the pointer cannot be held in a scroll bar's track while its thumb is "
+      "dragged; start the program with SDL_VIDEODRIVER=wayland to have it held");
 }
 
 void SdlPlatform::GetCursorPos(ScreenPoint& point) {
@@ -370,6 +386,10 @@ void SdlPlatform::GetCursorPos(ScreenPoint& point) {
     SDL_Window* under = SDL_GetMouseFocus();
     point =
         WaylandSpace::PointerOver(under != nullptr ? ViewWithId(SDL_GetWindowID(under)) : nullptr);
+    return;
+  }
+  if (xwayland_ && SDL_GetMouseFocus() == nullptr) {
+    point = WaylandSpace::Nowhere();
     return;
   }
   point = pointer_.Position(views_.empty() ? nullptr : views_.front()->Get());

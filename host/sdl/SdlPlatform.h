@@ -89,6 +89,7 @@ class SdlPlatform : public Platform {
   void HandleButton(Host& host, const SDL_MouseButtonEvent& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void EndIfCompositorLost() const;
+  void WarnOnceUnderXWayland();
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
   bool WaitForEvent(SDL_Event& event, int timeoutMillis);
@@ -103,6 +104,10 @@ class SdlPlatform : public Platform {
   // On Wayland the screen is one of the platform's own making.
   const bool wayland_;
   WaylandSpace waylandSpace_;
+  // XWayland, where the pointer is as unknown away from the windows as on Wayland itself,
+  // and no barrier holds it.
+  bool xwayland_ = false;
+  bool warnedOfXWayland_ = false;
   GlobalPointer pointer_;
   // Buttons whose release the server made and SDL was handed back, until SDL reports it:
   // moves queued before it still carry them.

@@ -53,10 +53,14 @@ std::string VisualOf(SDL_Window* window) {
 
 void NameProgram(std::string program) { Program() = std::move(program); }
 
-void End(const std::string& reason, int status) {
-  const std::string line = Program() + ": " + reason + "\n";
+void Warn(const std::string& line) {
+  const std::string whole = Program() + ": " + line + "\n";
   // Nothing is left to do if even stderr is gone.
-  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, whole.data(), whole.size());
+}
+
+void End(const std::string& reason, int status) {
+  Warn(reason);
   _exit(status);
 }
 

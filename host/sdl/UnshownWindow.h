@@ -21,6 +21,9 @@ void NameProgram(std::string program);
 // this may be called from any thread.
 [[noreturn]] void End(const std::string& reason, int status = kNoDisplayStatus);
 
+// Writes "program: line" on stderr, and the program goes on.
+void Warn(const std::string& line);
+
 // The reasons, in words: window was not shown within limit; SDL cannot draw in window (with
 // SDL's error and, on X, the visual it was given).
 std::string NotShown(SDL_Window* window, std::chrono::seconds limit);
