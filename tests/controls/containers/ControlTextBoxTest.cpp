@@ -61,12 +61,6 @@ class ControlTextBoxTest : public testing_support::OneWidgetTest<ControlTextBox>
   }
   Image& Thumb() { return *Bar().FindAs<Image>("ImgCurseur"); }
 
-  void AimAt(const twipkit::Widget& child, float x, float y) {
-    float left = 0.0f;
-    float top = 0.0f;
-    child.ClientOriginInWindow(left, top);
-    env.MoveToTwips(*Widget().TopLevel(), left + x, top + y);
-  }
   void ClickTrack(float along) {
     AimAt(*Bar().Find("PictImg"), 140.0f, along);
     env.Press();
