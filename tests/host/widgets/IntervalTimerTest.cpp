@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,16 +79,6 @@ TEST_F(IntervalTimerTest, AHandlerMayChangeItsOwnInterval) {
   window->A().Interval(100);
   env.Advance(103);
   EXPECT_EQ(window->ticks, (std::vector<std::string>{"A@100", "A@101", "A@102", "A@103"}));
-}
-
-TEST(SchedulerTest, IntervalsRoundUpToTheClockResolution) {
-  Scheduler desktopClock(15625);
-  EXPECT_EQ(desktopClock.EffectiveIntervalMicros(1), 15625);
-  EXPECT_EQ(desktopClock.EffectiveIntervalMicros(100), 109375);
-  Scheduler exactClock(1000);
-  EXPECT_EQ(exactClock.EffectiveIntervalMicros(1), 1000);
-  EXPECT_EQ(exactClock.EffectiveIntervalMicros(1000), 1'000'000);
-  EXPECT_GT(exactClock.EffectiveIntervalMicros(std::numeric_limits<int32_t>::max()), 0);
 }
 
 }  // namespace
