@@ -86,11 +86,25 @@ TEST(Utf8Test, InvalidAndTruncatedSequencesHaveNoLength) {
       {"third byte not a continuation", "\xE2\x82z"sv, 0},
       {"fourth byte not a continuation", "\xF0\x9F\x98z"sv, 0},
       {"a new lead in place of the last byte", "\xF0\x9F\x98\xC3\xA9"sv, 0},
+      {"a position at the end", "ab"sv, 2},
+      {"a position past the end", "ab"sv, 7},
+      {"any position of nothing", ""sv, 0},
   };
   for (const Invalid& c : cases) {
     SCOPED_TRACE(c.what);
     char32_t code = 0;
     EXPECT_EQ(utf8::ValidSequence(c.bytes, c.pos, code), 0u);
+  }
+}
+
+// A code point no valid sequence holds is written as the replacement character, never as
+// the bytes of another one.
+TEST(Utf8Test, WhatNoSequenceHoldsEncodesAsTheReplacement) {
+  const std::string replacement = utf8::Encode(utf8::kReplacement);
+  for (const char32_t code : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000},
+                              char32_t{0x410000}, char32_t{0xFFFFFFFF}}) {
+    SCOPED_TRACE(static_cast<uint32_t>(code));
+    EXPECT_EQ(utf8::Encode(code), replacement);
   }
 }
 
