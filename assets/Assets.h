@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
 #include <span>
 
-#include "host/pixels/Picture.h"
+#include "twipkit/host/pixels/Picture.h"
 
 namespace twipkit::assets {
 

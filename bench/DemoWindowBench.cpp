@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration window's costs a user meets: opening it, a DR bar drag move and a move
 // over the combo's open rows from the pointer event to the pixels on the window surface, and
 // composing the whole window set beside a plain copy of its frame.
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "OffscreenDesktop.h"
-#include "app/Form1.h"
-#include "host/headless/HeadlessHost.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

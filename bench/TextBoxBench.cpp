@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving the caret of a multi-line text box that holds 1 MB of text, the way the text box
 // control's scroll bar moves it: each SelStart jumps a third of the text on, so the view
 // scrolls every time.
@@ -5,9 +6,9 @@
 
 #include <string>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

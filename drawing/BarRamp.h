@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "drawing/DrawingTool.h"
-#include "host/values/Colour.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/drawing/DrawingTool.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 

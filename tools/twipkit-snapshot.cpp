@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds one of twipkit's windows on the headless platform, replays pointer, wheel and key
 // actions and writes the window as a PNG file.
 #include <algorithm>
@@ -10,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "app/Gallery.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/pixels/Font.h"
-#include "host/pixels/OutputFile.h"
-#include "host/pixels/Picture.h"
-#include "tools/snapshot/SnapshotScript.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/app/Gallery.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/pixels/OutputFile.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/tools/snapshot/SnapshotScript.h"
 
 namespace {
 

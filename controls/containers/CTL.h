@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/widgets/CompositeControl.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/widgets/CompositeControl.h"
 
 namespace twipkit {
 

@@ -1,10 +1,11 @@
-#include "controls/containers/ControlTextBox.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/containers/ControlTextBox.h"
 
 #include <string>
 #include <utility>
 
-#include "host/values/TwipBox.h"
-#include "host/values/WheelNotches.h"
+#include "twipkit/host/values/TwipBox.h"
+#include "twipkit/host/values/WheelNotches.h"
 
 namespace twipkit {
 namespace {

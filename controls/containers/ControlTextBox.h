@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/TextBox.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/TextBox.h"
 
 namespace twipkit {
 

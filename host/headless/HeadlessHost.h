@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/headless/HeadlessPlatform.h"
-#include "host/headless/KeyStroke.h"
-#include "host/runtime/Host.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/headless/HeadlessPlatform.h"
+#include "twipkit/host/headless/KeyStroke.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
 
 namespace twipkit {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "host/runtime/Platform.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/runtime/Platform.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
 
 namespace twipkit {
 

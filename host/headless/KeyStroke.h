@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/values/Keys.h"
+#include "twipkit/host/values/Keys.h"
 
 namespace twipkit {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 

@@ -1,10 +1,11 @@
-#include "host/pixels/TextLayout.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/TextLayout.h"
 
 #include <algorithm>
 
-#include "host/pixels/Font.h"
-#include "host/values/Numeric.h"
-#include "host/values/Utf8.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/Utf8.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string_view>
 
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/values/Keys.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "host/runtime/FocusManager.h"
-#include "host/runtime/Platform.h"
-#include "host/runtime/PointerDispatcher.h"
-#include "host/runtime/Scheduler.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/widgets/EventLoop.h"
-#include "host/widgets/Services.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/runtime/FocusManager.h"
+#include "twipkit/host/runtime/Platform.h"
+#include "twipkit/host/runtime/PointerDispatcher.h"
+#include "twipkit/host/runtime/Scheduler.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/widgets/EventLoop.h"
+#include "twipkit/host/widgets/Services.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/widgets/Desktop.h"
+#include "twipkit/host/widgets/Desktop.h"
 
 namespace twipkit {
 

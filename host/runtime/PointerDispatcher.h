@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "host/values/WheelNotches.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/values/WheelNotches.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/widgets/TimerService.h"
+#include "twipkit/host/widgets/TimerService.h"
 
 namespace twipkit {
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "host/widgets/ToolkitKey.h"
+#include "twipkit/host/widgets/ToolkitKey.h"
 
 namespace twipkit {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/runtime/Host.h"
-#include "host/sdl/ProgramArguments.h"
-#include "host/sdl/SdlPlatform.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/ProgramArguments.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
 
 namespace twipkit {
 

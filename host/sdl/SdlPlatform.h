@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -8,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "host/runtime/Platform.h"
-#include "host/sdl/GlobalPointer.h"
-#include "host/sdl/SdlWindowView.h"
-#include "host/sdl/WaylandSpace.h"
+#include "twipkit/host/runtime/Platform.h"
+#include "twipkit/host/sdl/GlobalPointer.h"
+#include "twipkit/host/sdl/SdlWindowView.h"
+#include "twipkit/host/sdl/WaylandSpace.h"
 
 namespace twipkit {
 

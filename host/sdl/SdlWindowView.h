@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -7,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "host/pixels/PixelBuffer.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/sdl/ShowDeadline.h"
-#include "host/values/ScreenTypes.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/sdl/ShowDeadline.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
 

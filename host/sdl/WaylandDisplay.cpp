@@ -1,4 +1,5 @@
-#include "host/sdl/WaylandDisplay.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/WaylandDisplay.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <sys/socket.h>

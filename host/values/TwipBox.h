@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A widget's place in its container, in twips: where a design puts a child.

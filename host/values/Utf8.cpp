@@ -1,4 +1,5 @@
-#include "host/values/Utf8.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/values/ScreenTypes.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Widget.h"
 
 // The desktop's pointer and blit services, answered by the running host's platform.
 // Results are returned as the desktop returns them; the controls ignore them.

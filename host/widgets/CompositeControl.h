@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

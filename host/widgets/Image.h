@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/pixels/Picture.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

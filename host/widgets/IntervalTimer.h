@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "host/widgets/TimerService.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/widgets/TimerService.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

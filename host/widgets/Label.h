@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

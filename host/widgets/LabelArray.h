@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <map>
 
-#include "host/widgets/Label.h"
+#include "twipkit/host/widgets/Label.h"
 
 namespace twipkit {
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "host/pixels/DefaultBorder.h"
-#include "host/pixels/Picture.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/pixels/DefaultBorder.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "host/widgets/Desktop.h"
-#include "host/widgets/EventLoop.h"
-#include "host/widgets/TimerService.h"
-#include "host/widgets/ToolkitKey.h"
+#include "twipkit/host/widgets/Desktop.h"
+#include "twipkit/host/widgets/EventLoop.h"
+#include "twipkit/host/widgets/TimerService.h"
+#include "twipkit/host/widgets/ToolkitKey.h"
 
 namespace twipkit {
 

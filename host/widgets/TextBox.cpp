@@ -1,14 +1,15 @@
-#include "host/widgets/TextBox.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "host/pixels/DefaultBorder.h"
-#include "host/pixels/Font.h"
-#include "host/values/Numeric.h"
-#include "host/values/TextLines.h"
-#include "host/values/WheelNotches.h"
-#include "host/widgets/Services.h"
+#include "twipkit/host/pixels/DefaultBorder.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/TextLines.h"
+#include "twipkit/host/values/WheelNotches.h"
+#include "twipkit/host/widgets/Services.h"
 
 namespace twipkit {
 namespace {

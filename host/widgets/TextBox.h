@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "host/pixels/TextLayout.h"
-#include "host/values/Colour.h"
-#include "host/values/Event.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/host/pixels/TextLayout.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

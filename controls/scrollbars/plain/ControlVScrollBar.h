@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "host/values/Event.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/Assets.h"
-#include "controls/combo/ControlCombo.h"
-#include "host/pixels/Picture.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/ComboHarness.h"
-#include "tests/support/Geometry.h"
-#include "tests/support/OneWidgetWindow.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/ComboHarness.h"
+#include "twipkit/tests/support/Geometry.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {

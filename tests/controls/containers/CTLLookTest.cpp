@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "controls/containers/CTL.h"
-#include "host/values/Colour.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "tests/support/OneWidgetWindow.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/controls/containers/CTL.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "controls/containers/ControlTextBox.h"
-#include "host/values/Colour.h"
-#include "tests/support/OneWidgetWindow.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/controls/containers/ControlTextBox.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {

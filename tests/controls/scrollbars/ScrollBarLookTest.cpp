@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "host/values/Colour.h"
-#include "tests/support/AllScrollBars.h"
-#include "tests/support/OneWidgetWindow.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/tests/support/AllScrollBars.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 // Each scroll bar alone in a small window of the button-face colour, drawn at rest and with
 // its increment box held, each picture its own reference.

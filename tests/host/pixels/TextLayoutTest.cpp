@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/pixels/Font.h"
-#include "host/pixels/TextLayout.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/pixels/TextLayout.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/headless/HeadlessPlatform.h"
-#include "host/runtime/Host.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Services.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/headless/HeadlessPlatform.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Services.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

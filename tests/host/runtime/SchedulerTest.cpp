@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/runtime/Scheduler.h"
+#include "twipkit/host/runtime/Scheduler.h"
 
 namespace twipkit {
 namespace {

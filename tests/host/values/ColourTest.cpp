@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "host/values/Colour.h"
+#include "twipkit/host/values/Colour.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "host/values/Utf8.h"
+#include "twipkit/host/values/Utf8.h"
 
 namespace twipkit {
 namespace {

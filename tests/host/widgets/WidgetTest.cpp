@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Widget.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Widget.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {
