@@ -128,7 +128,7 @@ ProcessUsage::Rate IdleWith(::Display* display, ChildProcess& program, Point poi
   const ProcessUsage::Sample from = usage.Now();
   Sleep(options.idleSeconds);
   const ProcessUsage::Sample to = usage.Now();
-  if (!program.Running()) throw std::runtime_error(program.Ending() + " while idle");
+  if (!program.Running()) throw std::runtime_error(program.Ending(" while idle"));
   return ProcessUsage::Between(from, to);
 }
 

@@ -24,8 +24,12 @@ for program in "$TWIPKIT_FLOOR_WINDOW" "$TWIPKIT_DEMO"; do
     }' "$e2e_work/out" || fail "$name: implausible figures: $(cat "$e2e_work/out")"
 done
 
+# A program that fails at once, saying why: what it wrote is passed on.
+printf '#!/bin/sh\necho "no display for me" >&2\nexit 3\n' >"$e2e_work/complains"
+chmod +x "$e2e_work/complains"
 # arguments | exit status | what stderr's first line holds
 cases=(
+  "$e2e_work/complains|1|complains ended with status 3 before its window was painted: no window was mapped; it wrote:"
   "/nonexistent/program|1|cannot start /nonexistent/program: No such file or directory"
   "true|1|true ended with status 0 before its window was painted: no window was mapped"
   "--timeout-seconds 1 sleep 31.4159|1|sleep had no painted window within 1000 ms: no window was mapped"
@@ -44,6 +48,9 @@ for entry in "${cases[@]}"; do
   [ "$(head -n 1 "$e2e_work/err")" = "twipkit-measure: $expected" ] ||
     fail "$arguments: stderr was: $(cat "$e2e_work/err")"
 done
+"$TWIPKIT_MEASURE" "$e2e_work/complains" 2>"$e2e_work/err" && fail "a program that failed was measured"
+grep -qx "no display for me" "$e2e_work/err" ||
+  fail "what the failing program wrote was not passed on: $(cat "$e2e_work/err")"
 pgrep -f 'sleep 31.4159' >/dev/null && fail "the program that never showed a window outlived the tool"
 
 # Ended while it waits, the tool takes its program and its server with it.

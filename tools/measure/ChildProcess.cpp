@@ -2,6 +2,7 @@
 #include "twipkit/tools/measure/ChildProcess.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -44,15 +44,6 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-std::string TemporaryFile() {
-  std::string path = "/tmp/twipkit-measure-XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd < 0)
-    throw std::runtime_error(std::string("cannot make a file in /tmp: ") + strerror(errno));
-  close(fd);
-  return path;
-}
-
 // Above the descriptors a program is given, so that putting one in place cannot overwrite
 // another still to be placed.
 int Lifted(int fd) { return fd < 0 ? fd : fcntl(fd, F_DUPFD_CLOEXEC, 10); }
@@ -80,23 +71,21 @@ int Lifted(int fd) { return fd < 0 ? fd : fcntl(fd, F_DUPFD_CLOEXEC, 10); }
 ChildProcess::ChildProcess(const Start& start) {
   if (start.command.empty()) throw std::runtime_error("no program to start");
   name_ = start.command.front().substr(start.command.front().rfind('/') + 1);
-  stderrPath_ = TemporaryFile();
   std::vector<std::string> command = start.command;
   std::vector<std::string> environment = EnvironmentWith(start.environment);
   std::vector<char*> argv = Pointers(command);
   std::vector<char*> envp = Pointers(environment);
-  const int stderrFd = open(stderrPath_.c_str(), O_WRONLY | O_CLOEXEC);
+  // In memory, so that nothing is left on disk however the tool ends.
+  stderrFd_ = memfd_create("stderr", MFD_CLOEXEC);
   int report[2] = {-1, -1};
-  if (stderrFd < 0 || pipe2(report, O_CLOEXEC) != 0) {
+  if (stderrFd_ < 0 || pipe2(report, O_CLOEXEC) != 0) {
     const int error = errno;
-    if (stderrFd >= 0) close(stderrFd);
-    unlink(stderrPath_.c_str());
+    if (stderrFd_ >= 0) close(stderrFd_);
     throw std::runtime_error("cannot start " + name_ + ": " + strerror(error));
   }
   pid_ = fork();
-  if (pid_ == 0) BecomeProgram(argv.data(), envp.data(), stderrFd, start.handedFd, report[1]);
+  if (pid_ == 0) BecomeProgram(argv.data(), envp.data(), stderrFd_, start.handedFd, report[1]);
   const int forkError = errno;
-  close(stderrFd);
   close(report[1]);
   int error = 0;
   const ssize_t got = pid_ < 0 ? 0 : read(report[0], &error, sizeof error);
@@ -104,14 +93,14 @@ ChildProcess::ChildProcess(const Start& start) {
   if (pid_ < 0) error = forkError;
   if (pid_ < 0 || got == static_cast<ssize_t>(sizeof error)) {
     if (pid_ > 0) Reap(0);
-    unlink(stderrPath_.c_str());
+    close(stderrFd_);
     throw std::runtime_error("cannot start " + start.command.front() + ": " + strerror(error));
   }
 }
 
 ChildProcess::~ChildProcess() {
   Stop();
-  unlink(stderrPath_.c_str());
+  close(stderrFd_);
 }
 
 bool ChildProcess::Running() {
@@ -125,7 +114,7 @@ void ChildProcess::Reap(int options) {
   if (waitpid(pid_, &status, options) == pid_) status_ = status;
 }
 
-std::string ChildProcess::Ending() {
+std::string ChildProcess::Ending(const std::string& when) {
   if (Running()) return {};
   std::string ending = name_;
   if (WIFSIGNALED(*status_)) {
@@ -134,7 +123,7 @@ std::string ChildProcess::Ending() {
     ending += " ended with status " + std::to_string(WEXITSTATUS(*status_));
   }
   const std::string written = Written();
-  return written.empty() ? ending : ending + "; it wrote:\n" + written;
+  return written.empty() ? ending + when : ending + when + "; it wrote:\n" + written;
 }
 
 void ChildProcess::Stop(std::chrono::milliseconds grace) {
@@ -149,10 +138,9 @@ void ChildProcess::Stop(std::chrono::milliseconds grace) {
 }
 
 std::string ChildProcess::Written() const {
-  std::ifstream log(stderrPath_);
   std::string text(kShownOutput, '\0');
-  log.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(log.gcount()));
+  const ssize_t got = pread(stderrFd_, text.data(), text.size(), 0);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
   return text;
 }
 

@@ -12,7 +12,7 @@
 namespace twipkit::measure {
 
 // A program started by the tool and ended with it: its stdout goes nowhere and its stderr
-// to a file, so that a failure can say what it wrote. It gets SIGTERM should the tool end
+// is kept, so that a failure can say what it wrote. It gets SIGTERM should the tool end
 // first, so no server or window outlives a run.
 class ChildProcess {
  public:
@@ -33,8 +33,9 @@ class ChildProcess {
   pid_t Pid() const { return pid_; }
   const std::string& Name() const { return name_; }
   bool Running();
-  // How it ended, with the start of what it wrote to stderr; empty while it runs.
-  std::string Ending();
+  // How it ended, then when (" before ..."), then the start of what it wrote to stderr;
+  // empty while it runs.
+  std::string Ending(const std::string& when = "");
   // SIGTERM, then SIGKILL once grace has passed; waits for it.
   void Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
 
@@ -43,7 +44,7 @@ class ChildProcess {
   std::string Written() const;
 
   std::string name_;
-  std::string stderrPath_;
+  int stderrFd_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
 };

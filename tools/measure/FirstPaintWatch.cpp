@@ -13,10 +13,6 @@ namespace {
 // How often a wait with no event looks whether the program is still there.
 constexpr int kLookMs = 10;
 
-// A window may be gone, or be input-only, by the time its watch is asked for: the errors
-// that brings are expected, and Xlib's default would end the tool.
-int IgnoreError(::Display*, XErrorEvent*) { return 0; }
-
 FirstPaintWatch::Milliseconds Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::steady_clock::now() - start;
 }
@@ -28,7 +24,6 @@ FirstPaintWatch::FirstPaintWatch(::Display* display) : display_(display) {
   if (!XDamageQueryExtension(display_, &damageEventBase_, &errorBase)) {
     throw std::runtime_error("the X server has no Damage extension");
   }
-  XSetErrorHandler(IgnoreError);
   XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
   XSync(display_, False);
 }
@@ -50,7 +45,7 @@ FirstPaintWatch::FirstPaint FirstPaintWatch::Wait(ChildProcess& program,
     }
     if (painted_) break;
     if (!program.Running()) {
-      throw std::runtime_error(program.Ending() + " before its window was painted" + Progress());
+      throw std::runtime_error(program.Ending(" before its window was painted" + Progress()));
     }
     if (Since(start) > timeout) {
       throw std::runtime_error(program.Name() + " had no painted window within " +

@@ -33,6 +33,11 @@ struct Pipe {
   int fds[2] = {-1, -1};
 };
 
+// A program's window may be gone, or be input-only, by the time the tool asks about it: the
+// errors that brings are expected and seen in what the calls return, where Xlib's default
+// would end the tool.
+int IgnoreError(::Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 PrivateXServer::PrivateXServer(std::chrono::milliseconds startTimeout) {
@@ -46,10 +51,14 @@ PrivateXServer::PrivateXServer(std::chrono::milliseconds startTimeout) {
   name_ = ":" + ReadDisplayNumber(number.fds[0], startTimeout, *server_);
   display_ = XOpenDisplay(name_.c_str());
   if (display_ == nullptr) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+  previousErrorHandler_ = XSetErrorHandler(IgnoreError);
 }
 
 PrivateXServer::~PrivateXServer() {
-  if (display_ != nullptr) XCloseDisplay(display_);
+  if (display_ == nullptr) return;
+  XSync(display_, False);
+  XSetErrorHandler(previousErrorHandler_);
+  XCloseDisplay(display_);
 }
 
 // Xvfb writes the number once it listens, then a line break.

@@ -12,7 +12,8 @@
 namespace twipkit::measure {
 
 // An Xvfb of the tool's own on a display number the server picks, 1920 x 1080 at 24 bits,
-// with the tool's connection to it; both end with the object.
+// with the tool's connection to it; both end with the object. While it lasts, an error on
+// any connection is ignored rather than ending the tool.
 class PrivateXServer {
  public:
   // Throws std::runtime_error when the server does not answer within the time given.
@@ -32,6 +33,7 @@ class PrivateXServer {
   std::unique_ptr<ChildProcess> server_;
   std::string name_;
   ::Display* display_ = nullptr;
+  XErrorHandler previousErrorHandler_ = nullptr;
 };
 
 }  // namespace twipkit::measure
