@@ -76,7 +76,12 @@ us() {
 
 at_most() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit) ? "met" : "not met"}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-idle_cell() { printf '%.2f%% (%.0f wake-ups/s)' "$1" "$2"; }
+idle_cell() {  # cpu wakes -> the share of a core, the wake-ups and the CPU each takes
+  awk -v cpu="$1" -v wakes="$2" 'BEGIN {
+    printf "%.2f%% (%.0f wake-ups/s", cpu, wakes
+    if (wakes > 0) printf ", ≈ %.0f µs each", cpu * 1e4 / wakes
+    printf ")" }'
+}
 idle_verdict() {
   awk -v cpu="$1" -v wakes="$2" 'BEGIN {print (cpu <= 0.05 && wakes <= 2) ? "met" : "not met"}'
 }
