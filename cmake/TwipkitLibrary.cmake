@@ -77,6 +77,22 @@ function(twipkit_library target)
   endif()
 endfunction()
 
+# A header at the top of twipkit/ ("twipkit/Export.h"), given to target's interface with its
+# own headers and installed beside them. A header.in is configured first.
+function(twipkit_top_header target header)
+  get_filename_component(name ${header} NAME)
+  set(stage ${PROJECT_BINARY_DIR}/include/${target}/twipkit)
+  file(MAKE_DIRECTORY ${stage})
+  if(name MATCHES "\\.in$")
+    string(REGEX REPLACE "\\.in$" "" name ${name})
+    configure_file(${header} ${stage}/${name} @ONLY)
+    set(header ${stage}/${name})
+  else()
+    file(CREATE_LINK ${header} ${stage}/${name} SYMBOLIC)
+  endif()
+  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit)
+endfunction()
+
 # A control's library: twipkit_library's arguments, and the target joins twipkit_controls.
 function(twipkit_control target)
   twipkit_library(${target} ${ARGN})

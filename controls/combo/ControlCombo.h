@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "twipkit/Export.h"
 #include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "twipkit/host/values/Colour.h"
 #include "twipkit/host/values/Event.h"
@@ -33,7 +34,7 @@ namespace twipkit {
 // starts with it. A panel the keyboard opened stays open while the pointer is away, until
 // a key, a click or the focus leaving the combo closes it. The wheel over the open panel
 // scrolls the list an item a notch, through its bar.
-class ControlCombo : public CompositeControl {
+class TWIPKIT_API ControlCombo : public CompositeControl {
  public:
   // The most items a 16-bit count can hold; AddItem ignores any beyond.
   static constexpr int32_t kMaxItems = 32767;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
 #include "twipkit/host/widgets/CompositeControl.h"
 
@@ -17,7 +18,7 @@ namespace twipkit {
 //
 // The wheel over the content scrolls it through the bar, an arrow step a notch, while the
 // bar shows; the bar takes its keys when it has the focus.
-class CTL : public CompositeControl {
+class TWIPKIT_API CTL : public CompositeControl {
  public:
   explicit CTL(std::string name);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "twipkit/host/widgets/CompositeControl.h"
 #include "twipkit/host/widgets/PictureBox.h"
@@ -18,7 +19,7 @@ namespace twipkit {
 //
 // The wheel over the text scrolls it by lines through the bar, so that the caret, the bar
 // and the text stay together; over the bar it steps the bar as over any bar.
-class ControlTextBox : public CompositeControl {
+class TWIPKIT_API ControlTextBox : public CompositeControl {
  public:
   explicit ControlTextBox(std::string name);
 

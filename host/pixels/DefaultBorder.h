@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "twipkit/Export.h"
 #include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
@@ -9,6 +10,6 @@ namespace twipkit {
 inline constexpr float kDefaultBorderTwips = 30.0f;
 
 // Draws the default border inside bounds, touching nothing outside clip.
-void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+TWIPKIT_API void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
 
 }  // namespace twipkit

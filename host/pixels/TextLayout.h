@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "twipkit/Export.h"
+
 namespace twipkit {
 
 class Font;
@@ -22,7 +24,7 @@ class Font;
 // characters). TAB advances to the next stop, every kTabStopPixels from the line start.
 // Other control characters take no room and are not drawn. Positions are in pixels from
 // the start of the line.
-class TextLayout {
+class TWIPKIT_API TextLayout {
  public:
   // Control characters other than TAB: they take no room, draw nothing and cannot be typed.
   static bool IsInvisible(char32_t code);

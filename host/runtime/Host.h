@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/runtime/FocusManager.h"
 #include "twipkit/host/runtime/Platform.h"
 #include "twipkit/host/runtime/PointerDispatcher.h"
@@ -19,7 +20,7 @@ namespace twipkit {
 // dispatchers, and drives them over a platform. While it lives it answers the entry points
 // of Services (its timers, its event loop, its platform's desktop); a host made while
 // another lives stands in for it until it goes.
-class Host : public EventLoop, private ToolkitKey::Issuer {
+class TWIPKIT_API Host : public EventLoop, private ToolkitKey::Issuer {
  public:
   explicit Host(Platform& platform);
   ~Host() override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/values/WheelNotches.h"
 #include "twipkit/host/widgets/Widget.h"
 
@@ -16,7 +17,7 @@ class Window;
 // it; after a press, moves and releases go to the pressed widget until every button is up.
 // A left press and release on the same widget is also a Click. The wheel goes to the
 // widget under the pointer, captured or not (see Widget::WheelTurned).
-class PointerDispatcher {
+class TWIPKIT_API PointerDispatcher {
  public:
   void Press(Window& window, float x, float y, int16_t button, int16_t shift);
   void Move(Window& window, float x, float y, int16_t buttons, int16_t shift);

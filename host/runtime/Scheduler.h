@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/widgets/TimerService.h"
 
 namespace twipkit {
@@ -13,7 +14,7 @@ namespace twipkit {
 // Orders timer ticks by deadline (ties in the order timers were added) over a clock in
 // microseconds. Intervals are rounded up to the clock's resolution, so a 1 ms timer on a
 // 1/64 s clock ticks every 15.625 ms.
-class Scheduler : public TimerService {
+class TWIPKIT_API Scheduler : public TimerService {
  public:
   explicit Scheduler(int64_t resolutionMicros);
 

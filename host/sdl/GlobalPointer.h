@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
@@ -14,7 +15,7 @@ namespace twipkit {
 // there as an event, and the platform reports it with Disturbed; asking X on every call
 // instead would cost a round trip on each tick of a fast timer. A warp that stays clear of
 // all our windows goes unseen until the next event or device move.
-class GlobalPointer {
+class TWIPKIT_API GlobalPointer {
  public:
   // One of our windows saw the pointer move.
   void Disturbed() { disturbed_ = true; }

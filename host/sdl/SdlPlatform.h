@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/runtime/Platform.h"
 #include "twipkit/host/sdl/GlobalPointer.h"
 #include "twipkit/host/sdl/SdlWindowView.h"
@@ -33,7 +34,7 @@ inline constexpr int kLostDisplayStatus = 3;
 // each batch of input and at least every kButtonCheckMicros: a button the server no longer
 // holds is released everywhere (SDL, the dispatcher and so the controls), and with none
 // held no confinement is left in force.
-class SdlPlatform : public Platform {
+class TWIPKIT_API SdlPlatform : public Platform {
  public:
   SdlPlatform();
   ~SdlPlatform() override;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
@@ -15,7 +16,7 @@ class SdlWindowView;
 // opened has its client origin at (n * kSpacing, 0). The pointer over a window is where it
 // is on that window, and away from every window it is Nowhere, outside them all, so that a
 // control watching it sees it leave.
-class WaylandSpace {
+class TWIPKIT_API WaylandSpace {
  public:
   // Wider than SDL's largest window; after kPlaces windows the places are taken again.
   static constexpr int32_t kSpacing = 1 << 16;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "twipkit/Export.h"
+
 namespace twipkit {
 
 template <typename... Args>
@@ -11,7 +13,7 @@ class Event;
 // What Event::Connect hands back, to disconnect that handler with later. No two
 // connections ever made are alike, whatever their events, so disconnecting one from an
 // event it does not belong to, a second time, or a default-made one does nothing.
-class EventConnection {
+class TWIPKIT_API EventConnection {
  public:
   EventConnection() = default;
 

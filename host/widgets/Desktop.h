@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
@@ -11,7 +12,7 @@ class Window;
 
 // The desktop's services that widgets and controls use: the pointer's confinement and
 // position, where a window lies on the screen, and the clipboard.
-class Desktop {
+class TWIPKIT_API Desktop {
  public:
   virtual ~Desktop() = default;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/host/widgets/Widget.h"
 
@@ -10,7 +11,7 @@ namespace twipkit {
 
 // A windowless picture. Stretched, the picture fills the image; unstretched, the image
 // takes the picture's natural size (15 twips a pixel), also when a picture is assigned.
-class Image : public Widget {
+class TWIPKIT_API Image : public Widget {
  public:
   explicit Image(std::string name);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/pixels/DefaultBorder.h"
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/host/widgets/Widget.h"
@@ -18,7 +19,7 @@ enum class LineShape { kLine, kBox, kFilledBox };
 
 // A picture surface: a windowed widget whose client area is a pixel image that drawing
 // calls write into. Its Picture lies at the bottom of that image.
-class PictureBox : public Widget {
+class TWIPKIT_API PictureBox : public Widget {
  public:
   explicit PictureBox(std::string name);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/pixels/TextLayout.h"
 #include "twipkit/host/values/Colour.h"
 #include "twipkit/host/values/Event.h"
@@ -18,7 +19,7 @@ class Font;
 // font on one line or, multi-line, wrapped at its width (see TextLayout). Positions in the
 // text (SelStart, SelLength) count characters. The view scrolls by whole lines
 // (multi-line) or by pixels (single-line) so that the caret always stays visible.
-class TextBox : public Widget {
+class TWIPKIT_API TextBox : public Widget {
  public:
   explicit TextBox(std::string name, bool multiLine = false);
 

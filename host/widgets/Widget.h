@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/pixels/PixelBuffer.h"
 #include "twipkit/host/values/Colour.h"
 #include "twipkit/host/values/Event.h"
@@ -28,7 +29,7 @@ using PointerEvent = Event<int16_t&, int16_t&, float&, float&>;
 
 // A node of the widget tree. Geometry is in twips, relative to the container's client
 // area, stored exactly as written; pixels appear only when painting.
-class Widget {
+class TWIPKIT_API Widget {
  public:
   Widget(std::string name, Layer layer);
   virtual ~Widget();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
@@ -10,7 +11,7 @@ namespace twipkit {
 // A top-level window. Its Width and Height are the client area in twips; the platform
 // opens it centred. Subclasses create their children in the constructor; the host runs
 // Load once they all exist and are sized, then shows the window.
-class Window : public Widget {
+class TWIPKIT_API Window : public Widget {
  public:
   explicit Window(std::string name);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/controls/scrollbars/ScrollBarState.h"
 #include "twipkit/host/values/Event.h"
 #include "twipkit/host/widgets/CompositeControl.h"
@@ -21,7 +22,8 @@ class ScrollBarBehaviour;
 // follows presses and drags (the cursor confined to the track while dragging), and a right
 // arrow box that steps while held, after a delay. The value runs from Min at the left to
 // Max at the right, in 16 bits, and is reported through Change whenever it changes.
-class ControlHScrollBarDR : public CompositeControl, private DrScrollBarState<int16_t, int32_t> {
+class TWIPKIT_API ControlHScrollBarDR : public CompositeControl,
+                                        private DrScrollBarState<int16_t, int32_t> {
  public:
   explicit ControlHScrollBarDR(std::string name);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/controls/scrollbars/ScrollBarState.h"
 #include "twipkit/host/values/Event.h"
 #include "twipkit/host/widgets/CompositeControl.h"
@@ -21,7 +22,8 @@ class ScrollBarBehaviour;
 // follows presses and drags (the cursor confined to the track while dragging), and a down
 // arrow box that steps while held, after a delay. The value runs from Min at the top to
 // Max at the bottom and is reported through Change whenever it changes.
-class ControlVScrollBarDR : public CompositeControl, private DrScrollBarState<int32_t, float> {
+class TWIPKIT_API ControlVScrollBarDR : public CompositeControl,
+                                        private DrScrollBarState<int32_t, float> {
  public:
   explicit ControlVScrollBarDR(std::string name);
 

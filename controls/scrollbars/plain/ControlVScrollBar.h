@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "twipkit/Export.h"
 #include "twipkit/controls/scrollbars/ScrollBarState.h"
 #include "twipkit/host/values/Event.h"
 #include "twipkit/host/widgets/CompositeControl.h"
@@ -21,7 +22,8 @@ class ScrollBarBehaviour;
 // track while dragging), and a down arrow box; a held box steps at once, again after 50 ms,
 // then as fast as the timer ticks. The value runs from Min at the top to Max at the bottom,
 // in 16 bits, and is reported through Change after every press, drag move and step.
-class ControlVScrollBar : public CompositeControl, private ScrollBarState<int16_t, int16_t> {
+class TWIPKIT_API ControlVScrollBar : public CompositeControl,
+                                      private ScrollBarState<int16_t, int16_t> {
  public:
   explicit ControlVScrollBar(std::string name);
 
