@@ -1,4 +1,8 @@
 # SPDX-License-Identifier: MIT
+# What `cmake --install` puts in place beside the libraries and headers: the CMake package.
+if(NOT TWIPKIT_INSTALL)
+  return()
+endif()
 include(CMakePackageConfigHelpers)
 get_property(exported GLOBAL PROPERTY TWIPKIT_EXPORTED_TARGETS)
 install(TARGETS ${exported} EXPORT twipkitTargets

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "twipkit/Version.h"
 #include "twipkit/app/Form1.h"
 #include "twipkit/app/Gallery.h"
 #include "twipkit/host/headless/HeadlessHost.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
-    std::cout << "twipkit-snapshot " << TWIPKIT_VERSION << "\n";
+    std::cout << "twipkit-snapshot " << TWIPKIT_VERSION_STRING << "\n";
     return 0;
   }
   std::string windowName = "form1";
