@@ -15,7 +15,7 @@ namespace {
 
 // Where the compositor listens: WAYLAND_DISPLAY as a path, or a name in XDG_RUNTIME_DIR.
 std::string SocketPath() {
-  const std::string name = Name();
+  std::string name = Name();
   if (!name.empty() && name.front() == '/') return name;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   return runtime != nullptr ? std::string(runtime) + "/" + name : std::string();

@@ -38,6 +38,7 @@ class WidgetTest : public ::testing::Test {
   Colour At(int32_t x, int32_t y) { return PixelToColour(env.Render(window).Pixel(x, y)); }
   std::vector<std::string> Names(const std::vector<Widget*>& widgets) {
     std::vector<std::string> names;
+    names.reserve(widgets.size());
     for (const Widget* widget : widgets) names.push_back(widget->Name());
     return names;
   }
