@@ -24,10 +24,14 @@ pkg-config files, and the demonstration, gallery and snapshot programs.")
 # needs SDL's, and the programs and the controls draw text in DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(depends libsdl2-dev fonts-dejavu-core)
+set(needed ${TWIPKIT_PUBLIC_DEPENDENCIES})
 if(NOT BUILD_SHARED_LIBS)
-  list(APPEND depends libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libwayland-dev)
+  set(needed ${TWIPKIT_DEPENDENCIES})
 endif()
+set(depends fonts-dejavu-core)
+foreach(prefix IN LISTS needed)
+  list(APPEND depends ${${prefix}_DEB})
+endforeach()
 list(JOIN depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The libraries are in a folder the dynamic loader caches: dpkg reruns ldconfig once for
 # every package that asks so.
