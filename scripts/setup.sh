@@ -14,6 +14,7 @@ TWIPKIT_PACKAGES=(
   libxtst-dev
   libxdamage-dev
   clang-format clang-tidy
+  lintian
 )
 
 twipkit_missing_packages() {
