@@ -1,8 +1,9 @@
-#include "app/Form1.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/app/Form1.h"
 
 #include <string>
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <utility>
 
-#include "controls/combo/ControlCombo.h"
-#include "controls/containers/ControlTextBox.h"
-#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/controls/containers/ControlTextBox.h"
+#include "twipkit/controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 

@@ -1,8 +1,9 @@
-#include "app/Gallery.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/app/Gallery.h"
 
 #include <string>
 
-#include "host/values/Colour.h"
+#include "twipkit/host/values/Colour.h"
 
 namespace twipkit {
 namespace {

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "controls/containers/CTL.h"
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/containers/CTL.h"
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 

@@ -1,5 +1,6 @@
-#include "app/Form1.h"
-#include "host/sdl/DesktopProgram.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/sdl/DesktopProgram.h"
 
 int main(int argc, char** argv) {
   return twipkit::RunOnDesktop<twipkit::Form1>(

@@ -1,5 +1,6 @@
-#include "app/Gallery.h"
-#include "host/sdl/DesktopProgram.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/app/Gallery.h"
+#include "twipkit/host/sdl/DesktopProgram.h"
 
 int main(int argc, char** argv) {
   return twipkit::RunOnDesktop<twipkit::Gallery>(

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes OUTPUT, a source file that defines twipkit::assets::FUNCTION() returning the
 # bytes of INPUT. Run with cmake -P so a changed asset regenerates only its own source.
 foreach(required INPUT OUTPUT FUNCTION)
@@ -17,7 +18,7 @@ string(REGEX REPLACE "(${row})" "\\1\n    " bytes "${bytes}")
 
 get_filename_component(asset_name "${INPUT}" NAME)
 file(WRITE "${OUTPUT}" "// Generated from assets/${asset_name}; edit the picture, not this file.
-#include \"assets/Assets.h\"
+#include \"twipkit/assets/Assets.h\"
 
 namespace twipkit::assets {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling a combo: N AddItem calls into a fresh combo, up to the 32767 items it holds, with
 // the fitted complexity, which must come out linear in N.
 #include <benchmark/benchmark.h>
@@ -7,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/combo/ControlCombo.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // How long the host takes to compose a window the size of the demonstration window, and
 // to fan an arrow face of 151 lines into a surface.
 #include <benchmark/benchmark.h>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The work a DR scroll bar does on the user's behalf: a Resize (three gradients and two
 // arrow fans), a thumb drag move, and one arrow step.
 #include <benchmark/benchmark.h>
 
-#include "app/Form1.h"
-#include "drawing/DrawingTool.h"
-#include "host/headless/HeadlessHost.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/drawing/DrawingTool.h"
+#include "twipkit/host/headless/HeadlessHost.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -6,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/runtime/Host.h"
-#include "host/sdl/SdlPlatform.h"
-#include "host/values/Numeric.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit::bench {
 

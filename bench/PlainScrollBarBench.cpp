@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // A thumb drag move on each plain bar: the vertical one repaints its whole track ramp and
 // copies the face through its mask at every move; the horizontal one only moves its image.
 #include <benchmark/benchmark.h>
 
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of an idle window whose timer ticks 64 times a second: a process that does
 // nothing but sleep until each tick, measured from outside beside the window.
 #include <time.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 include(CMakePackageConfigHelpers)
 get_property(exported GLOBAL PROPERTY TWIPKIT_EXPORTED_TARGETS)
 install(TARGETS ${exported} EXPORT twipkitTargets

@@ -1,10 +1,12 @@
+# SPDX-License-Identifier: MIT
 # Every library layer is the set of sources in its folder; adding a file needs no list edit.
 #
 # A target's headers are reached only through the targets that link it: each target's
 # public headers are linked into an include folder of its own in the build tree, under
-# their path in the source tree, and nothing else is on its include path. So
-# "host/runtime/Host.h" is found only by code whose target links the runtime, and a wrong
-# include fails to build instead of passing review.
+# twipkit/ and their path in the source tree, and nothing else is on its include path. So
+# "twipkit/host/runtime/Host.h" is found only by code whose target links the runtime, and a
+# wrong include fails to build instead of passing review. Installed, the headers keep those
+# names, under the project's own folder, where they cannot meet a consumer's own host/.
 #
 #   twipkit_library(target DIR dir [PUBLIC deps...] [PRIVATE deps...]
 #                   [PRIVATE_HEADERS names...] [SOURCES extra...] [EXCLUDE names...]
@@ -42,8 +44,8 @@ function(twipkit_library target)
       set(stage ${public_stage})
       list(APPEND public_headers ${header})
     endif()
-    file(MAKE_DIRECTORY ${stage}/${rel})
-    file(CREATE_LINK ${header} ${stage}/${rel}/${name} SYMBOLIC)
+    file(MAKE_DIRECTORY ${stage}/twipkit/${rel})
+    file(CREATE_LINK ${header} ${stage}/twipkit/${rel}/${name} SYMBOLIC)
   endforeach()
   file(MAKE_DIRECTORY ${public_stage} ${private_stage})
 
@@ -58,7 +60,7 @@ function(twipkit_library target)
   endif()
   target_include_directories(${target} ${scope}
     $<BUILD_INTERFACE:${public_stage}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/twipkit>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   # The headers use C++20 (std::span, defaulted comparisons): consumers get it with them.
   target_compile_features(${target} ${scope} cxx_std_20)
   target_link_libraries(${target} ${scope} ${arg_PUBLIC})
@@ -73,6 +75,22 @@ function(twipkit_library target)
     install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit/${rel})
     set_property(GLOBAL APPEND PROPERTY TWIPKIT_EXPORTED_TARGETS ${target})
   endif()
+endfunction()
+
+# A header at the top of twipkit/ ("twipkit/Export.h"), given to target's interface with its
+# own headers and installed beside them. A header.in is configured first.
+function(twipkit_top_header target header)
+  get_filename_component(name ${header} NAME)
+  set(stage ${PROJECT_BINARY_DIR}/include/${target}/twipkit)
+  file(MAKE_DIRECTORY ${stage})
+  if(name MATCHES "\\.in$")
+    string(REGEX REPLACE "\\.in$" "" name ${name})
+    configure_file(${header} ${stage}/${name} @ONLY)
+    set(header ${stage}/${name})
+  else()
+    file(CREATE_LINK ${header} ${stage}/${name} SYMBOLIC)
+  endif()
+  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit)
 endfunction()
 
 # A control's library: twipkit_library's arguments, and the target joins twipkit_controls.

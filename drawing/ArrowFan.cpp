@@ -1,8 +1,9 @@
-#include "drawing/ArrowFan.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/drawing/ArrowFan.h"
 
 #include <cstdint>
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 

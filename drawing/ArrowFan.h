@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
 // Arrow faces drawn as a fan of lines, from one apex to every whole step of a base, in the
 // surface's foreground colour and scale. Each control's arrow is one box and one axis:
 // centred on its surface or placed, pointing up and down or left and right.
-class ArrowFan {
+class TWIPKIT_API ArrowFan {
  public:
   enum class Axis { kUpDown, kLeftRight };
 

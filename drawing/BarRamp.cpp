@@ -1,4 +1,5 @@
-#include "drawing/BarRamp.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/drawing/BarRamp.h"
 
 namespace twipkit {
 

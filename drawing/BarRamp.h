@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "drawing/DrawingTool.h"
-#include "host/values/Colour.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/drawing/DrawingTool.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
 // The ramp the scroll bars paint their surfaces with, from near-white to dark blue.
-class BarRamp {
+class TWIPKIT_API BarRamp {
  public:
   static constexpr Colour kStart = RGB(253, 253, 254);
   static constexpr Colour kEnd = RGB(23, 3, 134);

@@ -1,12 +1,13 @@
-#include "drawing/DrawingTool.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/drawing/DrawingTool.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 
-#include "host/values/Colour.h"
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 namespace {

@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
 // Paints the scroll bars' linear colour ramps and splits colours into their channels. It
 // keeps no state: everything it changes lives on the surface it is given.
-class DrawingTool {
+class TWIPKIT_API DrawingTool {
  public:
   // Fills Obj with a ramp from StartColor to EndColor, one line per pixel: Mode 0 left to
   // right, 1 right to left, 2 top to bottom, 3 bottom to top. Leaves Obj in twips.

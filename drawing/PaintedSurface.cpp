@@ -1,4 +1,5 @@
-#include "drawing/PaintedSurface.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/drawing/PaintedSurface.h"
 
 namespace twipkit {
 

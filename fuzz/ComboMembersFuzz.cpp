@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The combo's members called with any arguments in any order, among pointer input and
 // clock steps over it: items added (up to its limit), rows unloaded, items shown and
 // replaced at any index, locking, colours, arrows drawn on any surface, sizes down to
@@ -6,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/combo/ControlCombo.h"
-#include "fuzz/support/EventStream.h"
-#include "fuzz/support/FuzzBytes.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/fuzz/support/EventStream.h"
+#include "twipkit/fuzz/support/FuzzBytes.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace {
 

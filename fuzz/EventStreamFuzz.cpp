@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Random input streams for the demonstration window (fuzz/support/EventStream.h).
 #include <cstddef>
 #include <cstdint>
 
-#include "app/Form1.h"
-#include "fuzz/support/EventStream.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/fuzz/support/EventStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   twipkit::HeadlessHost env;

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Random input streams for the gallery window (fuzz/support/EventStream.h): the scrolling
 // container and the plain bars under any pointer, clock and keys.
 #include <cstddef>
 #include <cstdint>
 
-#include "app/Gallery.h"
-#include "fuzz/support/EventStream.h"
+#include "twipkit/app/Gallery.h"
+#include "twipkit/fuzz/support/EventStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   twipkit::HeadlessHost env;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
-#include "host/pixels/Picture.h"
+#include "twipkit/host/pixels/Picture.h"
 
 // Any bytes either decode into a whole picture or are refused with PictureError.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Editing a text box in every way a program and a user can: any text (valid UTF-8 or not),
 // any selection numbers, keys with any shift state, typing, the clipboard in both
 // directions, presses and drags, and sizes down to nothing. Whatever the order, the box
@@ -6,11 +7,11 @@
 #include <cstdint>
 #include <iterator>
 
-#include "fuzz/support/FuzzBytes.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Keys.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/fuzz/support/FuzzBytes.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace {
 

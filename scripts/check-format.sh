@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when a C++ file of the tree is not laid out as clang-format writes it (the style is
 # .clang-format at the root), showing where; `clang-format -i FILE` puts it right.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs clang-tidy (the checks in .clang-tidy at the root) over every source of a configured
 # build and fails on any finding, naming each:
 #   scripts/check-tidy.sh [BUILD_DIR] [JOBS]   (build/default and every processor by default)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes every target with clang's libFuzzer under AddressSanitizer and UBSan:
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 # (600 s each and every target by default). Each starts from its corpus in fuzz/corpus;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the demonstration window against the bare SDL window and prints the table of
 # performance goals:
 #   scripts/perf-table.sh [RUNS]    (7 runs by default; JOBS=N limits the build's jobs)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Shared by ./run and ./test: installs the Debian packages the build needs when any is
 # missing, then configures and builds the given CMake preset.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the checks: lists the C++ sources and headers under a tree, one path a line
 # relative to it, leaving out the build trees and git's own folder.
 twipkit_source_files() {

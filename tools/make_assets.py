@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws twipkit's stored pictures and writes them to assets/.
 
 Every picture is drawn here from shapes and a fixed palette, so the files can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes one stored picture at build time, as Picture::FromFile decodes it, and writes a
 // source file defining twipkit::assets::FUNCTION(), the decoded picture. Programs showing
 // the stored pictures then link no image decoder at all.
@@ -9,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/pixels/Picture.h"
+#include "twipkit/host/pixels/Picture.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void WriteSource(const twipkit::Picture& picture, const std::string& input,
   out << "// Generated from " << input << " by twipkit-embed-picture; edit the picture, not\n"
       << "// this file.\n"
       << "#include <algorithm>\n#include <iterator>\n#include <utility>\n\n"
-      << "#include \"assets/Assets.h\"\n\n"
+      << "#include \"twipkit/assets/Assets.h\"\n\n"
       << "namespace twipkit::assets {\nnamespace {\n\n"
       << "constexpr int32_t kWidth = " << picture.Width() << ";\n"
       << "constexpr int32_t kHeight = " << picture.Height() << ";\n"

@@ -1,21 +1,22 @@
-#include "controls/combo/ControlCombo.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/combo/ControlCombo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "assets/Assets.h"
-#include "drawing/ArrowFan.h"
-#include "drawing/PaintedSurface.h"
-#include "host/pixels/Picture.h"
-#include "host/values/Boolean16.h"
-#include "host/values/Numeric.h"
-#include "host/values/ScreenTypes.h"
-#include "host/values/TwipBox.h"
-#include "host/values/Utf8.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/Services.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/drawing/ArrowFan.h"
+#include "twipkit/drawing/PaintedSurface.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/Boolean16.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/values/TwipBox.h"
+#include "twipkit/host/values/Utf8.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/Services.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,17 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/values/Colour.h"
-#include "host/values/Event.h"
-#include "host/values/Keys.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/LabelArray.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Shape.h"
-#include "host/widgets/TextBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/LabelArray.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Shape.h"
+#include "twipkit/host/widgets/TextBox.h"
 
 namespace twipkit {
 
@@ -32,7 +34,7 @@ namespace twipkit {
 // starts with it. A panel the keyboard opened stays open while the pointer is away, until
 // a key, a click or the focus leaving the combo closes it. The wheel over the open panel
 // scrolls the list an item a notch, through its bar.
-class ControlCombo : public CompositeControl {
+class TWIPKIT_API ControlCombo : public CompositeControl {
  public:
   // The most items a 16-bit count can hold; AddItem ignores any beyond.
   static constexpr int32_t kMaxItems = 32767;

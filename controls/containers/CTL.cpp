@@ -1,10 +1,11 @@
-#include "controls/containers/CTL.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/containers/CTL.h"
 
 #include <utility>
 
-#include "host/values/Colour.h"
-#include "host/values/Numeric.h"
-#include "host/values/TwipBox.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/TwipBox.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/widgets/CompositeControl.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/widgets/CompositeControl.h"
 
 namespace twipkit {
 
@@ -16,7 +18,7 @@ namespace twipkit {
 //
 // The wheel over the content scrolls it through the bar, an arrow step a notch, while the
 // bar shows; the bar takes its keys when it has the focus.
-class CTL : public CompositeControl {
+class TWIPKIT_API CTL : public CompositeControl {
  public:
   explicit CTL(std::string name);
 

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/TextBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/TextBox.h"
 
 namespace twipkit {
 
@@ -17,7 +19,7 @@ namespace twipkit {
 //
 // The wheel over the text scrolls it by lines through the bar, so that the caret, the bar
 // and the text stay together; over the bar it steps the bar as over any bar.
-class ControlTextBox : public CompositeControl {
+class TWIPKIT_API ControlTextBox : public CompositeControl {
  public:
   explicit ControlTextBox(std::string name);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <algorithm>
@@ -9,24 +10,24 @@
 #include <string>
 #include <type_traits>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "controls/scrollbars/ScrollBarTraits.h"
-#include "controls/scrollbars/ScrollTrack.h"
-#include "controls/scrollbars/TrackDrag.h"
-#include "drawing/ArrowFan.h"
-#include "drawing/BarRamp.h"
-#include "drawing/PaintedSurface.h"
-#include "host/pixels/Picture.h"
-#include "host/values/Colour.h"
-#include "host/values/Keys.h"
-#include "host/values/Numeric.h"
-#include "host/values/ScreenTypes.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/controls/scrollbars/ScrollBarTraits.h"
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
+#include "twipkit/controls/scrollbars/TrackDrag.h"
+#include "twipkit/drawing/ArrowFan.h"
+#include "twipkit/drawing/BarRamp.h"
+#include "twipkit/drawing/PaintedSurface.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "drawing/DrawingTool.h"
-#include "host/values/Boolean16.h"
-#include "host/values/ScreenTypes.h"
+#include "twipkit/drawing/DrawingTool.h"
+#include "twipkit/host/values/Boolean16.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
 

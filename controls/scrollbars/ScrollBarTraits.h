@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "assets/Assets.h"
-#include "controls/scrollbars/ScrollBarState.h"
-#include "controls/scrollbars/TrackAxis.h"
-#include "drawing/ArrowFan.h"
-#include "drawing/BarRamp.h"
-#include "host/pixels/Picture.h"
-#include "host/values/Colour.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/controls/scrollbars/TrackAxis.h"
+#include "twipkit/drawing/ArrowFan.h"
+#include "twipkit/drawing/BarRamp.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/Colour.h"
 
 namespace twipkit {
 

@@ -1,4 +1,5 @@
-#include "controls/scrollbars/ScrollTrack.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 

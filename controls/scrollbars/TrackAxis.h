@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "controls/scrollbars/ScrollTrack.h"
-#include "host/values/ScreenTypes.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 

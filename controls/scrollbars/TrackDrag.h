@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <concepts>
 #include <cstdint>
 #include <optional>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "controls/scrollbars/ScrollTrack.h"
-#include "host/pixels/PixelBuffer.h"
-#include "host/values/Keys.h"
-#include "host/values/ScreenTypes.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Widget.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Widget.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stands in for libFuzzer's driver: runs the target once over every file of a corpus.
 #include <algorithm>
 #include <cstddef>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <iterator>
 #include <string>
 
-#include "fuzz/support/FuzzBytes.h"
-#include "host/headless/HeadlessHost.h"
+#include "twipkit/fuzz/support/FuzzBytes.h"
+#include "twipkit/host/headless/HeadlessHost.h"
 
 // A fuzzer's bytes read as input to a window: pointer moves, presses and releases anywhere
 // (including far outside), clock steps, keys, text and turns of the wheel. Whatever arrives,

@@ -1,12 +1,13 @@
-#include "host/headless/HeadlessHost.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/headless/HeadlessHost.h"
 
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "host/pixels/Picture.h"
-#include "host/values/Numeric.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 namespace {

@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/headless/HeadlessPlatform.h"
-#include "host/headless/KeyStroke.h"
-#include "host/runtime/Host.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/headless/HeadlessPlatform.h"
+#include "twipkit/host/headless/KeyStroke.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
 
 namespace twipkit {
 
 // A host on the headless platform, with the controls a test or a snapshot needs: open a
 // window, move the virtual clock, drive the virtual pointer and keyboard, render to PNG.
 // Input goes through the host's dispatchers exactly as a real platform's does.
-class HeadlessHost : private ToolkitKey::Issuer {
+class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
  public:
   explicit HeadlessHost(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
 

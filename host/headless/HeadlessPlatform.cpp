@@ -1,10 +1,11 @@
-#include "host/headless/HeadlessPlatform.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/headless/HeadlessPlatform.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "host/values/Numeric.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 

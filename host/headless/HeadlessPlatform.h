@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "host/runtime/Platform.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/runtime/Platform.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
 
 namespace twipkit {
 
 // A platform without a display: a clock that moves only when told, a virtual screen on
 // which windows open centred, and a pointer held inside the clip rectangle.
-class HeadlessPlatform : public Platform, private ToolkitKey::Issuer {
+class TWIPKIT_API HeadlessPlatform : public Platform, private ToolkitKey::Issuer {
  public:
   explicit HeadlessPlatform(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
 

@@ -1,4 +1,5 @@
-#include "host/headless/KeyStroke.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/headless/KeyStroke.h"
 
 #include <algorithm>
 #include <array>

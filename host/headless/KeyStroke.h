@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "host/values/Keys.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/values/Keys.h"
 
 namespace twipkit {
 
 // A key as a person names it: "down", "alt+down", "shift+tab", "pageup", "f4", "ctrl+a",
 // with modifiers shift, ctrl and alt before a plus. A single character other than a
 // modifier stands for the text it types ("e", "7"), as typed characters arrive as text.
-struct KeyStroke {
+struct TWIPKIT_API KeyStroke {
   Key key = Key::kOther;
   int16_t shift = 0;
   std::string text;  // typed instead of pressed when not empty

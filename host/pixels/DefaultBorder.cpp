@@ -1,6 +1,7 @@
-#include "host/pixels/DefaultBorder.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/DefaultBorder.h"
 
-#include "host/values/Colour.h"
+#include "twipkit/host/values/Colour.h"
 
 namespace twipkit {
 

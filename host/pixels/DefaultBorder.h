@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 
@@ -8,6 +10,6 @@ namespace twipkit {
 inline constexpr float kDefaultBorderTwips = 30.0f;
 
 // Draws the default border inside bounds, touching nothing outside clip.
-void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+TWIPKIT_API void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
 
 }  // namespace twipkit

@@ -1,4 +1,5 @@
-#include "host/pixels/FocusCue.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/FocusCue.h"
 
 #include <algorithm>
 

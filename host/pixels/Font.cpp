@@ -1,14 +1,15 @@
-#include "host/pixels/Font.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/Font.h"
 
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <iterator>
 
-#include "host/pixels/FontPlaces.h"
-#include "host/pixels/SdlSurface.h"
-#include "host/values/Numeric.h"
-#include "host/values/Utf8.h"
+#include "twipkit/host/pixels/FontPlaces.h"
+#include "twipkit/host/pixels/SdlSurface.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/Utf8.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -10,18 +11,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 
-class FontError : public std::runtime_error {
+class TWIPKIT_API FontError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // The host's one text face: DejaVu Sans from the standard font places (FontPlaces),
 // rendered antialiased by SDL2_ttf, sized so that one line of text is 13 pixels high.
-class Font {
+class TWIPKIT_API Font {
  public:
   // The shared default font; throws FontError when no usable font file can be found, naming
   // the font and the Debian package that brings it when it is not installed.

@@ -1,4 +1,5 @@
-#include "host/pixels/FontPlaces.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/FontPlaces.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/pixels/Font.h"
+#include "twipkit/host/pixels/Font.h"
 
 namespace twipkit {
 namespace {

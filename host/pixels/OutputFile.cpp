@@ -1,4 +1,5 @@
-#include "host/pixels/OutputFile.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

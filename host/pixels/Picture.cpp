@@ -1,4 +1,5 @@
-#include "host/pixels/Picture.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/Picture.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -12,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "host/pixels/OutputFile.h"
-#include "host/pixels/SdlSurface.h"
+#include "twipkit/host/pixels/OutputFile.h"
+#include "twipkit/host/pixels/SdlSurface.h"
 
 namespace twipkit {
 namespace {

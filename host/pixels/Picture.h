@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -7,18 +8,19 @@
 #include <string>
 #include <utility>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 
-class PictureError : public std::runtime_error {
+class TWIPKIT_API PictureError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // An immutable decoded picture (an icon or a bitmap), cheap to copy: copies share pixels.
 // A default-constructed Picture is "no picture".
-class Picture {
+class TWIPKIT_API Picture {
  public:
   Picture() = default;
   // Inline, like Pixels: a program that only shows pictures decoded when it was built then
@@ -49,8 +51,8 @@ class Picture {
 // Writes a buffer as a PNG file as output_file::Write does: a file is replaced whole, a
 // device or a FIFO written in place; on any failure no cut or temporary file is left and
 // PictureError says why.
-void SavePng(const PixelBuffer& pixels, const std::string& path);
+TWIPKIT_API void SavePng(const PixelBuffer& pixels, const std::string& path);
 // Reads any PNG into a buffer; throws PictureError.
-PixelBuffer LoadPng(const std::string& path);
+TWIPKIT_API PixelBuffer LoadPng(const std::string& path);
 
 }  // namespace twipkit

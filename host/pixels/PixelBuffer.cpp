@@ -1,4 +1,5 @@
-#include "host/pixels/PixelBuffer.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 #include <algorithm>
 #include <cmath>

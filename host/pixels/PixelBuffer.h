@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "twipkit/Export.h"
 
 namespace twipkit {
 
@@ -13,7 +16,7 @@ enum class RasterOp : uint32_t {
   kSrcPaint = 0x00EE0086,
 };
 
-struct PixelRect {
+struct TWIPKIT_API PixelRect {
   int32_t left = 0;
   int32_t top = 0;
   int32_t right = 0;   // exclusive
@@ -23,7 +26,7 @@ struct PixelRect {
 
 // A block of 0xAARRGGBB pixels. Every operation clips to the buffer, so coordinates outside
 // it (or absurdly large ones) are harmless.
-class PixelBuffer {
+class TWIPKIT_API PixelBuffer {
  public:
   // The largest buffer there is: larger requests are cut down to it.
   static constexpr int32_t kMaxExtent = 1 << 14;
@@ -87,11 +90,11 @@ class PixelBuffer {
   std::vector<uint32_t> pixels_;
 };
 
-PixelRect Intersect(PixelRect a, PixelRect b);
+TWIPKIT_API PixelRect Intersect(PixelRect a, PixelRect b);
 // The smallest rectangle holding both; an empty one adds nothing.
-PixelRect Union(PixelRect a, PixelRect b);
+TWIPKIT_API PixelRect Union(PixelRect a, PixelRect b);
 // The rectangle moved in by the same amount on every side (out when negative).
-PixelRect Inset(PixelRect rect, int32_t by);
+TWIPKIT_API PixelRect Inset(PixelRect rect, int32_t by);
 // Each channel of over laid on under with over's alpha a, rounded: (over * a + under *
 // (255 - a) + 127) / 255. Red and blue share one word as two 16-bit lanes (a lane holds at
 // most 255 * 255 + 127, so none carries into the next), and the division by 255 is

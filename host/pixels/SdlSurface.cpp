@@ -1,4 +1,5 @@
-#include "host/pixels/SdlSurface.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/pixels/SdlSurface.h"
 
 #include <cstddef>
 #include <cstdint>

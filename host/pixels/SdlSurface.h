@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -5,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 

@@ -1,9 +1,10 @@
-#include "host/runtime/FocusManager.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/runtime/FocusManager.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "host/widgets/Window.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string_view>
 
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/values/Keys.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
@@ -14,7 +16,7 @@ class Window;
 // containers takes them first (Widget::PreviewKeyDown); Tab and Shift+Tab move the focus
 // through the window's focusable widgets in creation order. A key shows the window's focus
 // cue from then on.
-class FocusManager : private ToolkitKey::Issuer {
+class TWIPKIT_API FocusManager : private ToolkitKey::Issuer {
  public:
   Widget* Focused() const;
   void SetFocus(Widget* widget);

@@ -1,4 +1,5 @@
-#include "host/runtime/Host.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/runtime/Host.h"
 
 #include <algorithm>
 

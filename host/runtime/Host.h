@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "host/runtime/FocusManager.h"
-#include "host/runtime/Platform.h"
-#include "host/runtime/PointerDispatcher.h"
-#include "host/runtime/Scheduler.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/widgets/EventLoop.h"
-#include "host/widgets/Services.h"
-#include "host/widgets/Window.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/runtime/FocusManager.h"
+#include "twipkit/host/runtime/Platform.h"
+#include "twipkit/host/runtime/PointerDispatcher.h"
+#include "twipkit/host/runtime/Scheduler.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/widgets/EventLoop.h"
+#include "twipkit/host/widgets/Services.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 
@@ -18,7 +20,7 @@ namespace twipkit {
 // dispatchers, and drives them over a platform. While it lives it answers the entry points
 // of Services (its timers, its event loop, its platform's desktop); a host made while
 // another lives stands in for it until it goes.
-class Host : public EventLoop, private ToolkitKey::Issuer {
+class TWIPKIT_API Host : public EventLoop, private ToolkitKey::Issuer {
  public:
   explicit Host(Platform& platform);
   ~Host() override;

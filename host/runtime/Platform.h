@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/widgets/Desktop.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Desktop.h"
 
 namespace twipkit {
 
@@ -11,7 +13,7 @@ class Window;
 
 // What the host needs from a display system: a clock, windows to show frames in, input
 // fed back through the host's dispatchers, and the services of the desktop.
-class Platform : public Desktop {
+class TWIPKIT_API Platform : public Desktop {
  public:
   virtual int64_t NowMicros() const = 0;
   virtual int64_t TimerResolutionMicros() const = 0;

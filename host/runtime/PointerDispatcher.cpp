@@ -1,9 +1,10 @@
-#include "host/runtime/PointerDispatcher.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/runtime/PointerDispatcher.h"
 
 #include <cmath>
 
-#include "host/values/Numeric.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "host/values/WheelNotches.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/values/WheelNotches.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
@@ -15,7 +17,7 @@ class Window;
 // it; after a press, moves and releases go to the pressed widget until every button is up.
 // A left press and release on the same widget is also a Click. The wheel goes to the
 // widget under the pointer, captured or not (see Widget::WheelTurned).
-class PointerDispatcher {
+class TWIPKIT_API PointerDispatcher {
  public:
   void Press(Window& window, float x, float y, int16_t button, int16_t shift);
   void Move(Window& window, float x, float y, int16_t buttons, int16_t shift);

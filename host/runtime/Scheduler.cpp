@@ -1,4 +1,5 @@
-#include "host/runtime/Scheduler.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/runtime/Scheduler.h"
 
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,14 +6,15 @@
 #include <optional>
 #include <vector>
 
-#include "host/widgets/TimerService.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/TimerService.h"
 
 namespace twipkit {
 
 // Orders timer ticks by deadline (ties in the order timers were added) over a clock in
 // microseconds. Intervals are rounded up to the clock's resolution, so a 1 ms timer on a
 // 1/64 s clock ticks every 15.625 ms.
-class Scheduler : public TimerService {
+class TWIPKIT_API Scheduler : public TimerService {
  public:
   explicit Scheduler(int64_t resolutionMicros);
 

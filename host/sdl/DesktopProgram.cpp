@@ -1,4 +1,5 @@
-#include "host/sdl/DesktopProgram.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/DesktopProgram.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,7 +9,7 @@
 #include <future>
 #include <utility>
 
-#include "host/pixels/Font.h"
+#include "twipkit/host/pixels/Font.h"
 
 namespace twipkit {
 namespace {

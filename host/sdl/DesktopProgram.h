@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/runtime/Host.h"
-#include "host/sdl/ProgramArguments.h"
-#include "host/sdl/SdlPlatform.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/ProgramArguments.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
 
 namespace twipkit {
 
@@ -15,7 +17,7 @@ inline constexpr int kUsageStatus = 2;
 
 // What a program says of itself when asked with --help or --version; either may be left
 // empty.
-struct ProgramAbout {
+struct TWIPKIT_API ProgramAbout {
   std::string version;  // printed after the program's name by --version
   std::string summary;  // what the program shows, printed under the usage by --help
 };
@@ -25,7 +27,7 @@ struct ProgramAbout {
 // a status: an argument it does not take (kUsageStatus), no display (kNoDisplayStatus, with
 // how to run it under a virtual display), no default font (kNoFontStatus). Should the
 // display go away while the window is open, the program ends with kLostDisplayStatus.
-class DesktopProgram {
+class TWIPKIT_API DesktopProgram {
  public:
   // Started with main's arguments: --help and --version are answered on stdout, anything
   // else is refused. The program's name is the last part of argv[0], and a virtual display

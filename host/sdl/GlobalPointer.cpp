@@ -1,6 +1,7 @@
-#include "host/sdl/GlobalPointer.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/GlobalPointer.h"
 
-#include "host/sdl/X11Pointer.h"
+#include "twipkit/host/sdl/X11Pointer.h"
 
 namespace twipkit {
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
 
-#include "host/values/ScreenTypes.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
 
@@ -13,7 +15,7 @@ namespace twipkit {
 // there as an event, and the platform reports it with Disturbed; asking X on every call
 // instead would cost a round trip on each tick of a fast timer. A warp that stays clear of
 // all our windows goes unseen until the next event or device move.
-class GlobalPointer {
+class TWIPKIT_API GlobalPointer {
  public:
   // One of our windows saw the pointer move.
   void Disturbed() { disturbed_ = true; }

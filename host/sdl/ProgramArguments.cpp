@@ -1,4 +1,5 @@
-#include "host/sdl/ProgramArguments.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/ProgramArguments.h"
 
 #include <algorithm>
 

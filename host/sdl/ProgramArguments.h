@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "twipkit/Export.h"
+
 namespace twipkit {
 
 // What a desktop program's command line asks of it: to show its window, to say how it is
 // used or which version it is, or something it does not do.
-class ProgramArguments {
+class TWIPKIT_API ProgramArguments {
  public:
   enum class Request { kRun, kHelp, kVersion, kRefuse };
 

@@ -1,4 +1,5 @@
-#include "host/sdl/SdlInput.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/SdlInput.h"
 
 #include <algorithm>
 #include <array>

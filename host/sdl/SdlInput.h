@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 
-#include "host/values/Keys.h"
+#include "twipkit/host/values/Keys.h"
 
 // Translations of SDL's input codes into the host's key, button and shift values.
 namespace twipkit::sdl_input {

@@ -1,21 +1,22 @@
-#include "host/sdl/SdlPlatform.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/SdlPlatform.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "host/runtime/Host.h"
-#include "host/sdl/SdlInput.h"
-#include "host/sdl/SdlVideoDrivers.h"
-#include "host/sdl/UnshownWindow.h"
-#include "host/sdl/WaylandDisplay.h"
-#include "host/sdl/X11ErrorFilter.h"
-#include "host/sdl/X11Pointer.h"
-#include "host/sdl/X11Wait.h"
-#include "host/sdl/X11Window.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/SdlInput.h"
+#include "twipkit/host/sdl/SdlVideoDrivers.h"
+#include "twipkit/host/sdl/UnshownWindow.h"
+#include "twipkit/host/sdl/WaylandDisplay.h"
+#include "twipkit/host/sdl/X11ErrorFilter.h"
+#include "twipkit/host/sdl/X11Pointer.h"
+#include "twipkit/host/sdl/X11Wait.h"
+#include "twipkit/host/sdl/X11Window.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -8,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/runtime/Platform.h"
-#include "host/sdl/GlobalPointer.h"
-#include "host/sdl/SdlWindowView.h"
-#include "host/sdl/WaylandSpace.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/runtime/Platform.h"
+#include "twipkit/host/sdl/GlobalPointer.h"
+#include "twipkit/host/sdl/SdlWindowView.h"
+#include "twipkit/host/sdl/WaylandSpace.h"
 
 namespace twipkit {
 
@@ -32,7 +34,7 @@ inline constexpr int kLostDisplayStatus = 3;
 // each batch of input and at least every kButtonCheckMicros: a button the server no longer
 // holds is released everywhere (SDL, the dispatcher and so the controls), and with none
 // held no confinement is left in force.
-class SdlPlatform : public Platform {
+class TWIPKIT_API SdlPlatform : public Platform {
  public:
   SdlPlatform();
   ~SdlPlatform() override;

@@ -1,4 +1,5 @@
-#include "host/sdl/SdlVideoDrivers.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/SdlVideoDrivers.h"
 
 #include <SDL2/SDL.h>
 

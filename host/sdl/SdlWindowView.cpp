@@ -1,15 +1,16 @@
-#include "host/sdl/SdlWindowView.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/SdlWindowView.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "host/sdl/SurfaceDiff.h"
-#include "host/sdl/UnshownWindow.h"
-#include "host/sdl/WindowPlacement.h"
-#include "host/sdl/X11ErrorFilter.h"
-#include "host/sdl/X11Title.h"
-#include "host/sdl/X11Window.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/sdl/SurfaceDiff.h"
+#include "twipkit/host/sdl/UnshownWindow.h"
+#include "twipkit/host/sdl/WindowPlacement.h"
+#include "twipkit/host/sdl/X11ErrorFilter.h"
+#include "twipkit/host/sdl/X11Title.h"
+#include "twipkit/host/sdl/X11Window.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -7,10 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "host/pixels/PixelBuffer.h"
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/sdl/ShowDeadline.h"
-#include "host/values/ScreenTypes.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/sdl/ShowDeadline.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
 
@@ -26,7 +28,7 @@ class Window;
 //
 // A window that cannot be shown ends the program (unshown_window::End) with the reason:
 // SDL cannot make it or cannot draw in it, or it is not shown within kShowLimit.
-class SdlWindowView : private ToolkitKey::Issuer {
+class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
  public:
   // fixedOrigin is where the window's client area is on the screen when the display
   // server does not say (Wayland); without it the server is asked.

@@ -1,8 +1,9 @@
-#include "host/sdl/ShowDeadline.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/ShowDeadline.h"
 
 #include <utility>
 
-#include "host/sdl/UnshownWindow.h"
+#include "twipkit/host/sdl/UnshownWindow.h"
 
 namespace twipkit {
 

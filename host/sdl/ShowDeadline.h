@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <chrono>
@@ -6,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "twipkit/Export.h"
+
 namespace twipkit {
 
 // Ends the program (unshown_window::End, with reason) unless Met is called within limit of
@@ -13,7 +16,7 @@ namespace twipkit {
 // the server to report it mapped: under a window manager that never answers, the program
 // would wait there for ever, beyond the reach of its event loop and its signal handlers.
 // So the time is kept on a thread of its own.
-class ShowDeadline {
+class TWIPKIT_API ShowDeadline {
  public:
   ShowDeadline(std::chrono::milliseconds limit, std::string reason);
   // The same as Met: a window closed before it was shown ends nothing.

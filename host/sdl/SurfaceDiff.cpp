@@ -1,4 +1,5 @@
-#include "host/sdl/SurfaceDiff.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/SurfaceDiff.h"
 
 #include <algorithm>
 #include <cstddef>

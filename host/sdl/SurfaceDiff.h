@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -6,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 

@@ -1,4 +1,5 @@
-#include "host/sdl/UnshownWindow.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/UnshownWindow.h"
 
 #include <unistd.h>
 
@@ -6,8 +7,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "host/sdl/SdlPlatform.h"
-#include "host/sdl/Xlib.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
+#include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::unshown_window {
 namespace {

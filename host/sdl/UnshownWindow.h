@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -5,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "host/sdl/SdlPlatform.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
 
 // How a program ends when its window cannot be shown: as when there is no display at all,
 // with one line on stderr and a status of its own, instead of running on with nothing to

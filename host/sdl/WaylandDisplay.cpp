@@ -1,4 +1,5 @@
-#include "host/sdl/WaylandDisplay.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/WaylandDisplay.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <sys/socket.h>
@@ -14,7 +15,7 @@ namespace {
 
 // Where the compositor listens: WAYLAND_DISPLAY as a path, or a name in XDG_RUNTIME_DIR.
 std::string SocketPath() {
-  const std::string name = Name();
+  std::string name = Name();
   if (!name.empty() && name.front() == '/') return name;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   return runtime != nullptr ? std::string(runtime) + "/" + name : std::string();

@@ -1,8 +1,9 @@
-#include "host/sdl/WaylandSpace.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/WaylandSpace.h"
 
 #include <SDL2/SDL.h>
 
-#include "host/sdl/SdlWindowView.h"
+#include "twipkit/host/sdl/SdlWindowView.h"
 
 namespace twipkit {
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/values/ScreenTypes.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
 
@@ -14,7 +16,7 @@ class SdlWindowView;
 // opened has its client origin at (n * kSpacing, 0). The pointer over a window is where it
 // is on that window, and away from every window it is Nowhere, outside them all, so that a
 // control watching it sees it leave.
-class WaylandSpace {
+class TWIPKIT_API WaylandSpace {
  public:
   // Wider than SDL's largest window; after kPlaces windows the places are taken again.
   static constexpr int32_t kSpacing = 1 << 16;

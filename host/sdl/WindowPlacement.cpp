@@ -1,4 +1,5 @@
-#include "host/sdl/WindowPlacement.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/WindowPlacement.h"
 
 namespace twipkit::window_placement {
 namespace {

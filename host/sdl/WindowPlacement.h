@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
-#include "host/values/ScreenTypes.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit::window_placement {
 

@@ -1,4 +1,5 @@
-#include "host/sdl/X11ErrorFilter.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/X11ErrorFilter.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xproto.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sdl/Xlib.h"
+#include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::x11_error_filter {
 namespace {

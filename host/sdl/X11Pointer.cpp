@@ -1,9 +1,10 @@
-#include "host/sdl/X11Pointer.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/X11Pointer.h"
 
 #include <array>
 #include <utility>
 
-#include "host/sdl/Xlib.h"
+#include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::x11_pointer {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <optional>
 
-#include "host/values/ScreenTypes.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit::x11_pointer {
 

@@ -1,9 +1,10 @@
-#include "host/sdl/X11Title.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/X11Title.h"
 
 #include <algorithm>
 
-#include "host/sdl/Xlib.h"
-#include "host/values/Utf8.h"
+#include "twipkit/host/sdl/Xlib.h"
+#include "twipkit/host/values/Utf8.h"
 
 namespace twipkit::x11_title {
 namespace {

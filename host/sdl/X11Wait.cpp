@@ -1,8 +1,9 @@
-#include "host/sdl/X11Wait.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/X11Wait.h"
 
 #include <poll.h>
 
-#include "host/sdl/Xlib.h"
+#include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::x11_wait {
 namespace {

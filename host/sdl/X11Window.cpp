@@ -1,11 +1,12 @@
-#include "host/sdl/X11Window.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/X11Window.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <string_view>
 
-#include "host/sdl/Xlib.h"
+#include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::x11_window {
 namespace {

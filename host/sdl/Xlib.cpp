@@ -1,4 +1,5 @@
-#include "host/sdl/Xlib.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/sdl/Xlib.h"
 
 #include <SDL2/SDL_syswm.h>
 

@@ -1,4 +1,5 @@
-#include "host/values/Colour.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/Colour.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "twipkit/Export.h"
 
 // Colours are 0x00BBGGRR; a colour with bit 31 set names a system colour by index and is
 // resolved only when painted. Pixels in host buffers are 0xAARRGGBB.
@@ -27,12 +30,12 @@ inline constexpr int32_t kButtonFace = 15;
 
 // Resolves a system colour through the host's fixed table; plain colours pass through with
 // their top byte cleared.
-Colour ResolveColour(Colour colour);
+TWIPKIT_API Colour ResolveColour(Colour colour);
 
 // The 16-colour palette; an index outside 0-15 gives black.
-Colour QBColor(int32_t index);
+TWIPKIT_API Colour QBColor(int32_t index);
 
-uint32_t ColourToPixel(Colour colour);
-Colour PixelToColour(uint32_t pixel);
+TWIPKIT_API uint32_t ColourToPixel(Colour colour);
+TWIPKIT_API Colour PixelToColour(uint32_t pixel);
 
 }  // namespace twipkit

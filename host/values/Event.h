@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/values/EventConnection.h"
+#include "twipkit/host/values/EventConnection.h"
 
 namespace twipkit {
 

@@ -1,4 +1,5 @@
-#include "host/values/EventConnection.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/EventConnection.h"
 
 #include <atomic>
 

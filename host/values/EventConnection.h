@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
+
+#include "twipkit/Export.h"
 
 namespace twipkit {
 
@@ -10,7 +13,7 @@ class Event;
 // What Event::Connect hands back, to disconnect that handler with later. No two
 // connections ever made are alike, whatever their events, so disconnecting one from an
 // event it does not belong to, a second time, or a default-made one does nothing.
-class EventConnection {
+class TWIPKIT_API EventConnection {
  public:
   EventConnection() = default;
 

@@ -1,4 +1,5 @@
-#include "host/values/ScreenTypes.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/ScreenTypes.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 
+#include "twipkit/Export.h"
+
 namespace twipkit {
 
 // A rectangle in screen pixels; right and bottom are exclusive.
-struct ScreenRect {
+struct TWIPKIT_API ScreenRect {
   int32_t Left = 0;
   int32_t Top = 0;
   int32_t Right = 0;
@@ -14,7 +17,7 @@ struct ScreenRect {
   bool Empty() const { return Right <= Left || Bottom <= Top; }
 };
 
-struct ScreenPoint {
+struct TWIPKIT_API ScreenPoint {
   int32_t x = 0;
   int32_t y = 0;
   bool operator==(const ScreenPoint&) const = default;
@@ -24,13 +27,13 @@ struct ScreenPoint {
 
 namespace twipkit {
 
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
+TWIPKIT_API ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
 // The smallest rectangle holding both.
-ScreenRect Union(const ScreenRect& a, const ScreenRect& b);
+TWIPKIT_API ScreenRect Union(const ScreenRect& a, const ScreenRect& b);
 
 // The rectangle a pointer is actually held in when asked to stay inside requested: edges
 // given the wrong way round are swapped, an empty rectangle still holds one pixel, and a
 // rectangle that misses the desktop, or covers it, frees the pointer.
-ScreenRect ConfinementFor(ScreenRect requested, ScreenRect desktop);
+TWIPKIT_API ScreenRect ConfinementFor(ScreenRect requested, ScreenRect desktop);
 
 }  // namespace twipkit

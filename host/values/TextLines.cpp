@@ -1,4 +1,5 @@
-#include "host/values/TextLines.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/TextLines.h"
 
 namespace twipkit {
 

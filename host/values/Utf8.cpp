@@ -1,4 +1,5 @@
-#include "host/values/Utf8.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 }  // namespace
 
 size_t ValidSequence(std::string_view text, size_t pos, char32_t& code) {
+  if (pos >= text.size()) return 0;
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80u) {
     code = lead;
@@ -52,6 +54,8 @@ size_t ValidSequence(std::string_view text, size_t pos, char32_t& code) {
 }
 
 std::string Encode(char32_t code) {
+  // What no valid sequence holds is written as the replacement, never as other bytes.
+  if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacement;
   std::string bytes;
   if (code < 0x80) {
     bytes += static_cast<char>(code);

@@ -1,8 +1,9 @@
-#include "host/values/WheelNotches.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/values/WheelNotches.h"
 
 #include <cmath>
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 namespace {

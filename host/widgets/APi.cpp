@@ -1,8 +1,9 @@
-#include "host/widgets/APi.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/APi.h"
 
-#include "host/values/Numeric.h"
-#include "host/widgets/Services.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Services.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit::APi {
 

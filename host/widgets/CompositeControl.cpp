@@ -1,4 +1,5 @@
-#include "host/widgets/CompositeControl.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/CompositeControl.h"
 
 namespace twipkit {
 

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
@@ -28,7 +30,7 @@ namespace twipkit {
 //   first (PreviewKeyDown, PreviewTextInput) and hears the focus leave (FocusWithinChanged).
 // - The wheel: WheelTurned gets it over the control when no part under the pointer used it;
 //   WheelOverPart gets it before the parts do, for a control that scrolls as a whole.
-class CompositeControl : public Widget {
+class TWIPKIT_API CompositeControl : public Widget {
  public:
   explicit CompositeControl(std::string name);
 

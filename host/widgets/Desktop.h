@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/values/ScreenTypes.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/values/ScreenTypes.h"
 
 namespace twipkit {
 
@@ -10,7 +12,7 @@ class Window;
 
 // The desktop's services that widgets and controls use: the pointer's confinement and
 // position, where a window lies on the screen, and the clipboard.
-class Desktop {
+class TWIPKIT_API Desktop {
  public:
   virtual ~Desktop() = default;
 

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
+
+#include "twipkit/Export.h"
 
 namespace twipkit {
 
 // The toolkit's event loop as a control sees it: processing what is pending.
-class EventLoop {
+class TWIPKIT_API EventLoop {
  public:
   virtual ~EventLoop() = default;
 

@@ -1,6 +1,7 @@
-#include "host/widgets/Image.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/Image.h"
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/pixels/Picture.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
 // A windowless picture. Stretched, the picture fills the image; unstretched, the image
 // takes the picture's natural size (15 twips a pixel), also when a picture is assigned.
-class Image : public Widget {
+class TWIPKIT_API Image : public Widget {
  public:
   explicit Image(std::string name);
 

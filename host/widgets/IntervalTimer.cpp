@@ -1,6 +1,7 @@
-#include "host/widgets/IntervalTimer.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/IntervalTimer.h"
 
-#include "host/widgets/Services.h"
+#include "twipkit/host/widgets/Services.h"
 
 namespace twipkit {
 

@@ -1,17 +1,19 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "host/widgets/TimerService.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/TimerService.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
 // A timer control. It ticks every Interval milliseconds while enabled and never at 0 (or
 // below). Enabling a disabled timer starts a fresh count; enabling an enabled one, or
 // writing the interval it already has, keeps the count; another interval restarts it.
-class IntervalTimer : public Widget {
+class TWIPKIT_API IntervalTimer : public Widget {
  public:
   explicit IntervalTimer(std::string name);
   ~IntervalTimer() override;

@@ -1,10 +1,11 @@
-#include "host/widgets/Label.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/Label.h"
 
 #include <algorithm>
 
-#include "host/pixels/Font.h"
-#include "host/values/Numeric.h"
-#include "host/values/TextLines.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/TextLines.h"
 
 namespace twipkit {
 

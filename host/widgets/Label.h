@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
 // A windowless caption. A transparent label shows what lies beneath but still takes the
 // pointer. Auto-sized labels fit their caption, one line 195 twips high.
-class Label : public Widget {
+class TWIPKIT_API Label : public Widget {
  public:
   explicit Label(std::string name);
 

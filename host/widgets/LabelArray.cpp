@@ -1,4 +1,5 @@
-#include "host/widgets/LabelArray.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/LabelArray.h"
 
 namespace twipkit {
 

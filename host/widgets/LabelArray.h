@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <map>
 
-#include "host/widgets/Label.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Label.h"
 
 namespace twipkit {
 
 // A control array of labels in one container. Element 0 is the template that was placed
 // at design time; loaded elements copy it, hidden, and lie in front of it.
-class LabelArray {
+class TWIPKIT_API LabelArray {
  public:
   LabelArray(Widget& container, Label& element0);
 

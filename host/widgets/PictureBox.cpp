@@ -1,8 +1,9 @@
-#include "host/widgets/PictureBox.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/PictureBox.h"
 
 #include <algorithm>
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "host/pixels/DefaultBorder.h"
-#include "host/pixels/Picture.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/DefaultBorder.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
@@ -17,7 +19,7 @@ enum class LineShape { kLine, kBox, kFilledBox };
 
 // A picture surface: a windowed widget whose client area is a pixel image that drawing
 // calls write into. Its Picture lies at the bottom of that image.
-class PictureBox : public Widget {
+class TWIPKIT_API PictureBox : public Widget {
  public:
   explicit PictureBox(std::string name);
 

@@ -1,4 +1,5 @@
-#include "host/widgets/Services.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/Services.h"
 
 #include <utility>
 

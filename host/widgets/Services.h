@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "host/widgets/Desktop.h"
-#include "host/widgets/EventLoop.h"
-#include "host/widgets/TimerService.h"
-#include "host/widgets/ToolkitKey.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Desktop.h"
+#include "twipkit/host/widgets/EventLoop.h"
+#include "twipkit/host/widgets/TimerService.h"
+#include "twipkit/host/widgets/ToolkitKey.h"
 
 namespace twipkit {
 
 // Where widgets and controls reach the running toolkit: each entry point is null while no
 // toolkit runs, and callers do without it (a timer stays silent, the clipboard is empty).
-class Services {
+class TWIPKIT_API Services {
  public:
   struct Set {
     TimerService* timers = nullptr;

@@ -1,4 +1,5 @@
-#include "host/widgets/Shape.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/Shape.h"
 
 #include <algorithm>
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
@@ -15,7 +17,7 @@ inline constexpr int16_t kCopyPen = 13;
 }  // namespace draw_mode
 
 // A windowless rectangle with a one-pixel border. It never takes the pointer.
-class Shape : public Widget {
+class TWIPKIT_API Shape : public Widget {
  public:
   explicit Shape(std::string name);
 

@@ -1,14 +1,15 @@
-#include "host/widgets/TextBox.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "host/pixels/DefaultBorder.h"
-#include "host/pixels/Font.h"
-#include "host/values/Numeric.h"
-#include "host/values/TextLines.h"
-#include "host/values/WheelNotches.h"
-#include "host/widgets/Services.h"
+#include "twipkit/host/pixels/DefaultBorder.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/values/TextLines.h"
+#include "twipkit/host/values/WheelNotches.h"
+#include "twipkit/host/widgets/Services.h"
 
 namespace twipkit {
 namespace {
@@ -30,13 +31,19 @@ TextBox::TextBox(std::string name, bool multiLine)
 
 void TextBox::Text(std::string vNewValue) {
   const bool changed = vNewValue != text_;
-  // Text that only grows at its end (the text box control appends its entries one by one)
-  // is laid out again from near its end.
+  // Text that only grows at its end is laid out again from near its end.
   const bool appended = vNewValue.size() > text_.size() && vNewValue.starts_with(text_);
   const size_t unchangedBytes = appended ? text_.size() : 0;
   text_ = std::move(vNewValue);
   Relayout(unchangedBytes);
   if (changed) Change.Raise();
+}
+
+void TextBox::Append(std::string_view more) {
+  const size_t unchangedBytes = text_.size();
+  text_ += more;
+  Relayout(unchangedBytes);
+  if (!more.empty()) Change.Raise();
 }
 
 int32_t TextBox::SelStart() const { return std::min(caret_, anchor_); }

@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "host/pixels/TextLayout.h"
-#include "host/values/Colour.h"
-#include "host/values/Event.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/TextLayout.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
@@ -17,7 +19,7 @@ class Font;
 // font on one line or, multi-line, wrapped at its width (see TextLayout). Positions in the
 // text (SelStart, SelLength) count characters. The view scrolls by whole lines
 // (multi-line) or by pixels (single-line) so that the caret always stays visible.
-class TextBox : public Widget {
+class TWIPKIT_API TextBox : public Widget {
  public:
   explicit TextBox(std::string name, bool multiLine = false);
 
@@ -25,6 +27,10 @@ class TextBox : public Widget {
   // Stores the text as given; caret and selection are clamped into it. Raises Change
   // when the text differs.
   void Text(std::string vNewValue);
+  // Lengthens the text at its end: the same as Text(Text() + more) for the caret, the
+  // selection, the view and Change, without copying or comparing the text already there,
+  // so that a text grown piece by piece costs what the pieces add.
+  void Append(std::string_view more);
   // The text's length in characters, the unit of SelStart.
   int32_t TextLength() const { return layout_.CharCount(); }
   int32_t SelStart() const;

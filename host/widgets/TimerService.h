@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "twipkit/Export.h"
+
 namespace twipkit {
 
 // The clock behind timer controls. A timer is added once, then started and stopped; the
 // service keeps its deadline and calls its tick when that falls due.
-class TimerService {
+class TWIPKIT_API TimerService {
  public:
   using TimerId = uint64_t;
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
+
+#include "twipkit/Export.h"
 
 namespace twipkit {
 
@@ -10,7 +13,7 @@ namespace twipkit {
 // Keys are made by the classes derived from ToolkitKey::Issuer alone. The runtime defines
 // that class (host/runtime/ToolkitKeyIssuer.h), out of the reach of the layers a control
 // builds against, so the key names no class of the layers above it.
-class ToolkitKey final {
+class TWIPKIT_API ToolkitKey final {
  public:
   class Issuer;
 

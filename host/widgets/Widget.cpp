@@ -1,10 +1,11 @@
-#include "host/widgets/Widget.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/Widget.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "host/values/Numeric.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

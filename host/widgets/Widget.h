@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -6,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/pixels/PixelBuffer.h"
-#include "host/values/Colour.h"
-#include "host/values/Event.h"
-#include "host/values/Keys.h"
-#include "host/values/TwipBox.h"
-#include "host/widgets/ToolkitKey.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/values/TwipBox.h"
+#include "twipkit/host/widgets/ToolkitKey.h"
 
 namespace twipkit {
 
@@ -27,7 +29,7 @@ using PointerEvent = Event<int16_t&, int16_t&, float&, float&>;
 
 // A node of the widget tree. Geometry is in twips, relative to the container's client
 // area, stored exactly as written; pixels appear only when painting.
-class Widget {
+class TWIPKIT_API Widget {
  public:
   Widget(std::string name, Layer layer);
   virtual ~Widget();

@@ -1,9 +1,10 @@
-#include "host/widgets/Window.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/host/widgets/Window.h"
 
 #include <algorithm>
 
-#include "host/pixels/FocusCue.h"
-#include "host/values/Numeric.h"
+#include "twipkit/host/pixels/FocusCue.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 

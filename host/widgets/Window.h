@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/Export.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
 
 // A top-level window. Its Width and Height are the client area in twips; the platform
 // opens it centred. Subclasses create their children in the constructor; the host runs
 // Load once they all exist and are sized, then shows the window.
-class Window : public Widget {
+class TWIPKIT_API Window : public Widget {
  public:
   explicit Window(std::string name);
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "app/Form1.h"
-#include "host/headless/HeadlessHost.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {

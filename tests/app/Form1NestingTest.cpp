@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/Form1.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Widget.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Widget.h"
 
 // Endings and unloads that arrive while a bar's handlers are busy with the pointer: the
 // window closing while an arrow box repeats, and a timer unloading a bar whose box is held

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/TextBox.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/TextBox.h"
 
 namespace twipkit {
 namespace {

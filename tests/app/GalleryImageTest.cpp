@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "app/Gallery.h"
-#include "host/headless/HeadlessHost.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/app/Gallery.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {

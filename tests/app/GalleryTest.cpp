@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Gallery.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/app/Gallery.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/Assets.h"
+#include "twipkit/assets/Assets.h"
 
 // The embedded pictures are read here with a reader of their own, independent of the
 // host's loaders, so a broken file is caught even if a loader happens to tolerate it.

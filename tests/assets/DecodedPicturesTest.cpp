@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "assets/Assets.h"
+#include "twipkit/assets/Assets.h"
 
 namespace twipkit {
 namespace {

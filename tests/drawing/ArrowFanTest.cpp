@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "drawing/ArrowFan.h"
-#include "host/values/Colour.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/drawing/ArrowFan.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 namespace {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "drawing/BarRamp.h"
-#include "drawing/DrawingTool.h"
-#include "host/values/Colour.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/drawing/BarRamp.h"
+#include "twipkit/drawing/DrawingTool.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "drawing/DrawingTool.h"
-#include "host/values/Colour.h"
-#include "host/widgets/PictureBox.h"
-#include "tests/support/OneWidgetWindow.h"
+#include "twipkit/drawing/DrawingTool.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window that confines the pointer through APi::ClipCursor so a script can push the real
 // pointer against the rectangle. After each step it prints one line: the step's name, the
 // rectangle GetClipCursor reports and the pointer GetCursorPos reports. First "desktop",
@@ -12,11 +13,11 @@
 #include <csignal>
 #include <cstdio>
 
-#include "host/runtime/Host.h"
-#include "host/sdl/SdlPlatform.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The smallest program over RunOnDesktop, in the two forms a consumer writes: with main's
 // arguments and nothing said of itself, or, when TWIPKIT_PROBE_NAMED is set, with its name
 // and its virtual display command as two strings. Its window shows one label.
 #include <cstdlib>
 
-#include "host/sdl/DesktopProgram.h"
-#include "host/widgets/Label.h"
+#include "twipkit/host/sdl/DesktopProgram.h"
+#include "twipkit/host/widgets/Label.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a top-level window to close as a window manager does, with a WM_DELETE_WINDOW
 // message. The tests run without a window manager, and xdotool's windowclose destroys the
 // window instead of asking it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches one pixel column of a window as fast as the X server answers and prints a line
 // "MILLISECONDS CHECKSUM" each time the column looks different from the time before, so a
 // script can see motion too quick for screenshots. It starts with the column as it is and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Another client on the display, taking from the program under test what a second
 // application can take: "grab" grabs the pointer, "focus" maps a small window and gives it
 // the input focus. Once it holds what it took it prints "grabbed" or "focused"; on SIGTERM

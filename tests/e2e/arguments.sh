@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Each program answers --help with its usage and --version with its name and the project's
 # version, on stdout with status 0 and without a display; any other argument is one line on
 # stderr, with the usage, and status 2. So does a consumer's program that passes main's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration window's combo under a real pointer: hovering the drop button turns its
 # arrow red; a click opens the panel, whose slide shows at several places on the way down;
 # a pick writes the item's number into Text3 exactly as the headless snapshot of the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # ClipCursor holds the real pointer inside its rectangle, placed from the window's client
 # origin, while a button is held: a new confinement brings the pointer in, and relative
 # moves stop at each edge (right and bottom are exclusive). Restoring the rectangle saved

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README's consumer example, exactly as written there, builds against a fresh install
 # with the compiler's default language level and no warnings, and runs: a press on its
 # bar's track prints the value, and closing the window ends it with status 0.

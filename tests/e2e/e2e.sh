@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end tests: a private X server, waiting for windows, reading the
 # pointer and counting pixels. Sourced by each test script; ctest runs them with bash.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every way the demonstration program can end, or lose its hold on the pointer, while a drag
 # of its vertical thumb confines the cursor to the track: closing the window, SIGINT,
 # SIGTERM, SIGKILL, another client taking the input focus, another client's pointer grab

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The gallery window under a real pointer: it opens centred with its caption; a click on
 # the plain vertical bar's increment box steps its thumb once and holding the box steps on
 # after the 50 ms delay to the end, the value beside it following; the horizontal plain bar

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without a display, with a display that cannot be opened, with only an SDL video driver
 # that shows nothing, or with one SDL does not have, each program prints one line saying
 # which and how to run it under a virtual display, naming the program as it was started,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without the default font, each program prints one line naming the font and the Debian
 # package that brings it, and exits with 2: the demonstration, the gallery and a program
 # over each form of RunOnDesktop with a display to open (they look for the font while they

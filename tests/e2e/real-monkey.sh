@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The monkey on the real window: twipkit-xmonkey drives the demonstration window or the
 # gallery, each under its own private Xvfb, with seeded random input through XTEST, and
 # fails when the pointer cannot reach every corner of the screen after the buttons have

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without a window manager another client may make the window any size (xdotool
 # windowsize): made larger, the window shows its picture as ever and its background colour
 # beyond it; made smaller, the part that is left; made larger again, all of it repainted.

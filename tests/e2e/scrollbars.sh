@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration window's DR scroll bars under a real pointer: holding the vertical
 # bar's increment box turns its arrow green and moves the thumb down, releasing turns it
 # black; a press on the horizontal track moves that thumb there, also when it gives the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Ending the program while it confines the pointer (a button held), by SIGTERM, by SIGINT or
 # by closing its window, ends it normally (status 0) and leaves the pointer free.
 source "$(dirname "$0")/e2e.sh"

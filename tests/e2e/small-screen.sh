@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On a 640 x 480 screen the gallery, wider than the screen, opens with its left edge at the
 # screen's and centred up and down; the demonstration window, which fits, opens centred.
 source "$(dirname "$0")/e2e.sh"

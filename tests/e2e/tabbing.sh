@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Tab walks the demonstration window's children in their tab order: the combo's text
 # field, Text3, the scrolled text box (its text, then its bar), the vertical and the
 # horizontal bar, and round to the combo again. Typing shows where the focus is: in Text3

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration window's scrolled text box under a real pointer: holding its bar's
 # increment box scrolls the text until its last entries show, holding the decrement box
 # scrolls it back to the first line. What the box shows is checked against the same window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Under a window manager each program's title reads as written, whatever the locale:
 # _NET_WM_NAME is its UTF-8 text, WM_NAME the same as ICCCM text (COMPOUND_TEXT for the
 # dash beyond Latin-1), and the name openbox shows in the title bar is the title itself. A

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sequences that once left the pointer held for good, each followed by the proof that it is
 # free: it reaches all four corners of the screen. A fast first move of a drag, a release,
 # then the wheel, in the gallery and in the demonstration window; a button released over

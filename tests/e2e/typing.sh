@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Text typed into Text3 after clicking it shows on the screen: the box's pixels change and
 # dark glyph pixels appear where there were none. The editing keys and drags arrive too:
 # Ctrl+A, or a drag across the text, then Ctrl+X cut everything to the clipboard, Ctrl+V

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A window that cannot be shown ends the program with one line naming the cause and status
 # 2, instead of leaving it running with nothing to see: on an 8-bit X server, whose visual
 # SDL has no pixel format for, at once; under a window manager that does not answer (a

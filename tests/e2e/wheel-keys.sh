@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration window under a real wheel and real keys: wheel clicks (buttons 4 and 5)
 # over the vertical bar step it and over the scrolled text box scroll its text, exactly as
 # twipkit-snapshot draws the same turns; from Text3, Tab goes round to the combo, and Alt+Down,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration window opens centred with a client area of 8550 x 4860 twips and its
 # caption; asking it to close, as a window manager does, ends the program with status 0,
 # and so does another client destroying the window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The install holds what a program built against twipkit needs and nothing else: no header
 # staged as private in the build tree is installed, none that only its own target's
 # sources include, and every installed header builds on its own with only the install and
@@ -14,10 +15,11 @@ fail() {
 prefix=$work/prefix
 cmake --install "$TWIPKIT_BUILD_DIR" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   fail "install failed: $(tail -5 "$work/install.log")"
-installed=$prefix/include/twipkit
-[ -d "$installed" ] || fail "no headers installed under $installed"
+installed=$prefix/include
+[ -d "$installed/twipkit" ] || fail "no headers installed under $installed/twipkit"
 
-# The stages hold each target's headers under their path in the source tree.
+# The stages hold each target's headers under twipkit/ and their path in the source tree, as
+# they are installed.
 leaked=()
 for stage in "$TWIPKIT_BUILD_DIR"/include-private/*; do
   [ -d "$stage" ] || continue
@@ -31,12 +33,13 @@ done
 # A header that only its own target's sources include (tests aside) is that target's
 # private one. It counts as used when a file of another folder includes it, or an installed
 # header of its own.
-(cd "$installed" && find . -name '*.h' | sed 's|^\./||' | LC_ALL=C sort) >"$work/headers"
+(cd "$installed" && find twipkit -name '*.h' | LC_ALL=C sort) >"$work/headers"
 [ -s "$work/headers" ] || fail "no headers installed"
 declare -A used=()
 while IFS=: read -r file header; do
   case $file in tests/*) continue ;; esac
-  if [ "$(dirname "$file")" != "$(dirname "$header")" ] || [ -e "$installed/$file" ]; then
+  if [ "twipkit/$(dirname "$file")" != "$(dirname "$header")" ] ||
+    [ -e "$installed/twipkit/$file" ]; then
     used[$header]=1
   fi
 done < <(cd "$TWIPKIT_SOURCE_DIR" && source scripts/source-files.sh &&

@@ -1,22 +1,23 @@
-#include "tests/monkey/Invariants.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/tests/monkey/Invariants.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "controls/combo/ControlCombo.h"
-#include "controls/containers/CTL.h"
-#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/runtime/PointerDispatcher.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Shape.h"
-#include "host/widgets/TextBox.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/controls/containers/CTL.h"
+#include "twipkit/controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/runtime/PointerDispatcher.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Shape.h"
+#include "twipkit/host/widgets/TextBox.h"
 
 namespace twipkit {
 namespace {

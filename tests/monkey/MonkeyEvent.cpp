@@ -1,10 +1,11 @@
-#include "tests/monkey/MonkeyEvent.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/tests/monkey/MonkeyEvent.h"
 
 #include <array>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,11 @@
-#include "tests/monkey/MonkeyRun.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/tests/monkey/MonkeyRun.h"
 
-#include "app/Form1.h"
-#include "app/Gallery.h"
-#include "host/headless/HeadlessHost.h"
-#include "tests/monkey/Invariants.h"
-#include "tests/monkey/MonkeyTrace.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/app/Gallery.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/tests/monkey/Invariants.h"
+#include "twipkit/tests/monkey/MonkeyTrace.h"
 
 namespace twipkit {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/monkey/MonkeyEvent.h"
+#include "twipkit/tests/monkey/MonkeyEvent.h"
 
 namespace twipkit {
 

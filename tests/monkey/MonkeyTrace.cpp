@@ -1,15 +1,16 @@
-#include "tests/monkey/MonkeyTrace.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/tests/monkey/MonkeyTrace.h"
 
 #include <cinttypes>
 #include <cstdio>
 
-#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Window.h"
-#include "tests/monkey/MonkeyEvent.h"
+#include "twipkit/controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/monkey/MonkeyEvent.h"
 
 namespace twipkit {
 namespace {

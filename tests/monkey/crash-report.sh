@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # How the monkey tells a child killed by a signal: when no rerun fails again (the first
 # child alone killed, as the out-of-memory killer would), it names the signal and gives no
 # prefix; when every rerun fails too, the shortest failing prefix follows as for any crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives a window with seeded random input and checks after every event what must always
 // hold. Each seed runs in a child process, so a crash is caught like a broken invariant;
 // either way the seed and the shortest prefix of its events that still fails are printed,
@@ -15,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/monkey/MonkeyRun.h"
-#include "tests/monkey/MonkeyTrace.h"
+#include "twipkit/tests/monkey/MonkeyRun.h"
+#include "twipkit/tests/monkey/MonkeyTrace.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "tests/support/DrScrollBarHarness.h"
-#include "tests/support/PlainScrollBarHarness.h"
-#include "tests/support/ScrollBarHarness.h"
+#include "twipkit/tests/support/DrScrollBarHarness.h"
+#include "twipkit/tests/support/PlainScrollBarHarness.h"
+#include "twipkit/tests/support/ScrollBarHarness.h"
 
 // The four scroll bars, for scenarios that hold for each of them: typed over All with
 // BarNames, and given their own numbers through a table specialised per bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,16 +8,16 @@
 #include <string>
 #include <utility>
 
-#include "controls/combo/ControlCombo.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Shape.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Shape.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 // Drives one combo through the headless host: a window holding it, pointer aims in twips
 // from a child's client origin, clicks through the dispatcher, rendered pixels, and a probe

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "controls/scrollbars/TrackAxis.h"
-#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/widgets/Image.h"
-#include "tests/support/ScrollBarHarness.h"
+#include "twipkit/controls/scrollbars/TrackAxis.h"
+#include "twipkit/controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/tests/support/ScrollBarHarness.h"
 
 // The scroll-bar harness for the DR bars, with the demonstration window's settings.
 namespace twipkit::drtest {

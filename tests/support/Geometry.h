@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "host/widgets/Widget.h"
+#include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit::testing_support {
 

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "controls/scrollbars/TrackAxis.h"
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/Label.h"
-#include "tests/support/ScrollBarHarness.h"
+#include "twipkit/controls/scrollbars/TrackAxis.h"
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/tests/support/ScrollBarHarness.h"
 
 // The scroll-bar harness for the plain bars. Each bar starts at the size its worked
 // numbers use: the vertical one 690 x 3210 (a 2310-twip track, 46 pixels wide, and after

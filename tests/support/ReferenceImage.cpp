@@ -1,4 +1,5 @@
-#include "tests/support/ReferenceImage.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/tests/support/ReferenceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/pixels/Picture.h"
+#include "twipkit/host/pixels/Picture.h"
 
 namespace twipkit::testing_support {
 namespace {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit::testing_support {
 

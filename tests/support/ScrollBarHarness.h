@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/values/Keys.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
-#include "tests/support/Geometry.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/support/Geometry.h"
 
 // Drives one scroll bar of either family through the headless host: a window holding the
 // bar, pointer aims in twips along and across its track, arrow-box clicks and rendered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/values/Keys.h"
+#include "twipkit/host/values/Keys.h"
 
 // What a user does to a scroll bar, named once for the pointer and for the keys and the
 // wheel, so that one sequence can be run both ways and the two traces compared. Works on

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "host/headless/HeadlessHost.h"
-#include "tools/snapshot/SnapshotScript.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/tools/snapshot/SnapshotScript.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host/pixels/Picture.h"
-#include "tests/support/ReferenceImage.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {

@@ -1,4 +1,5 @@
-#include "tools/snapshot/SnapshotScript.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/tools/snapshot/SnapshotScript.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyStroke.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/headless/KeyStroke.h"
 
 namespace twipkit {
 

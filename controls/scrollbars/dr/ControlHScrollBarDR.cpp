@@ -1,8 +1,9 @@
-#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/scrollbars/dr/ControlHScrollBarDR.h"
 
 #include <utility>
 
-#include "controls/scrollbars/ScrollBarBehaviour.h"
+#include "twipkit/controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "host/values/Event.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
@@ -20,7 +22,8 @@ class ScrollBarBehaviour;
 // follows presses and drags (the cursor confined to the track while dragging), and a right
 // arrow box that steps while held, after a delay. The value runs from Min at the left to
 // Max at the right, in 16 bits, and is reported through Change whenever it changes.
-class ControlHScrollBarDR : public CompositeControl, private DrScrollBarState<int16_t, int32_t> {
+class TWIPKIT_API ControlHScrollBarDR : public CompositeControl,
+                                        private DrScrollBarState<int16_t, int32_t> {
  public:
   explicit ControlHScrollBarDR(std::string name);
 

@@ -1,8 +1,9 @@
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
 
 #include <utility>
 
-#include "controls/scrollbars/ScrollBarBehaviour.h"
+#include "twipkit/controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

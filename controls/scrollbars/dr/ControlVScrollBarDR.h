@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "host/values/Event.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
@@ -20,7 +22,8 @@ class ScrollBarBehaviour;
 // follows presses and drags (the cursor confined to the track while dragging), and a down
 // arrow box that steps while held, after a delay. The value runs from Min at the top to
 // Max at the bottom and is reported through Change whenever it changes.
-class ControlVScrollBarDR : public CompositeControl, private DrScrollBarState<int32_t, float> {
+class TWIPKIT_API ControlVScrollBarDR : public CompositeControl,
+                                        private DrScrollBarState<int32_t, float> {
  public:
   explicit ControlVScrollBarDR(std::string name);
 

@@ -1,8 +1,9 @@
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
 
 #include <utility>
 
-#include "controls/scrollbars/ScrollBarBehaviour.h"
+#include "twipkit/controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "host/values/Event.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
@@ -22,7 +24,8 @@ class ScrollBarBehaviour;
 // the thumb on every tick while one is held, once the owner has written Enabled true. The
 // value runs from Min at the left to Max at the right, in 16 bits, and is reported through
 // Change after every press, drag move and step.
-class ControlHScrollBar : public CompositeControl, private ScrollBarState<int16_t, int16_t> {
+class TWIPKIT_API ControlHScrollBar : public CompositeControl,
+                                      private ScrollBarState<int16_t, int16_t> {
  public:
   explicit ControlHScrollBar(std::string name);
 

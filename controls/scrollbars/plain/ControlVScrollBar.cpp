@@ -1,8 +1,9 @@
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
+// SPDX-License-Identifier: MIT
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
 
 #include <utility>
 
-#include "controls/scrollbars/ScrollBarBehaviour.h"
+#include "twipkit/controls/scrollbars/ScrollBarBehaviour.h"
 
 namespace twipkit {
 namespace {

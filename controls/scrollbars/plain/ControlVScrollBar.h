@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "controls/scrollbars/ScrollBarState.h"
-#include "host/values/Event.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
+#include "twipkit/Export.h"
+#include "twipkit/controls/scrollbars/ScrollBarState.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
 
 namespace twipkit {
 
@@ -20,7 +22,8 @@ class ScrollBarBehaviour;
 // track while dragging), and a down arrow box; a held box steps at once, again after 50 ms,
 // then as fast as the timer ticks. The value runs from Min at the top to Max at the bottom,
 // in 16 bits, and is reported through Change after every press, drag move and step.
-class ControlVScrollBar : public CompositeControl, private ScrollBarState<int16_t, int16_t> {
+class TWIPKIT_API ControlVScrollBar : public CompositeControl,
+                                      private ScrollBarState<int16_t, int16_t> {
  public:
   explicit ControlVScrollBar(std::string name);
 

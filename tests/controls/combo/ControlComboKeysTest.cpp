@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/combo/ControlCombo.h"
-#include "controls/scrollbars/ScrollTrack.h"
-#include "host/values/Keys.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/ComboHarness.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/ComboHarness.h"
 
 // The keyboard and the wheel on the combo against the pointer actions they stand for: the
 // same sequence run once with the pointer and once with keys and the wheel leaves the combo

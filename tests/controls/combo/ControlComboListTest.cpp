@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/combo/ControlCombo.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/ComboHarness.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/ComboHarness.h"
 
 namespace twipkit {
 namespace {

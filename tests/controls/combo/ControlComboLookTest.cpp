@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/Assets.h"
-#include "controls/combo/ControlCombo.h"
-#include "host/pixels/Picture.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/ComboHarness.h"
-#include "tests/support/Geometry.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/ComboHarness.h"
+#include "twipkit/tests/support/Geometry.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
+#include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
 namespace {
@@ -32,60 +35,41 @@ uint32_t Darkest(uint32_t pixel) {
   return std::min({Channel(pixel, 0), Channel(pixel, 8), Channel(pixel, 16)});
 }
 
-TEST_F(ControlComboLookTest, ChildrenFollowTheDesign) {
-  std::vector<std::string> names;
-  for (const auto& child : combo().Children()) names.push_back(child->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"TimerOff", "Timer1", "PictText", "PictList"}));
+// What the pictures below cannot show: the tree's names and order, the timers, and the
+// settings of parts that are hidden or draw nothing of their own.
+TEST_F(ControlComboLookTest, ChildrenKeepTheirNamesOrderAndUnseenSettings) {
+  const auto names = [](const Widget& parent) {
+    std::vector<std::string> found;
+    for (const auto& child : parent.Children()) found.push_back(child->Name());
+    return found;
+  };
+  EXPECT_EQ(names(combo()),
+            (std::vector<std::string>{"TimerOff", "Timer1", "PictText", "PictList"}));
+  // The text field comes first: it reaches under the button, which lies in front of it.
+  EXPECT_EQ(names(Strip()), (std::vector<std::string>{"Text", "CmdSelect"}));
+  EXPECT_EQ(Strip().PaintOrder().back(), &Button());
+  EXPECT_EQ(names(Panel()), (std::vector<std::string>{"VScrollBar", "Label1", "Shape1", "Labels"}));
+  // Until the first item the pointer watch is enabled but does not run.
   const auto& off = Child<IntervalTimer>("TimerOff");
   EXPECT_FALSE(off.Enabled());
   EXPECT_EQ(off.Interval(), 0);
   const auto& watch = Child<IntervalTimer>("Timer1");
   EXPECT_TRUE(watch.Enabled());
   EXPECT_EQ(watch.Interval(), 0);
-  for (PictureBox* surface : {&Strip(), &Button(), &Panel()}) {
-    SCOPED_TRACE(surface->Name());
-    EXPECT_EQ(surface->BackColor(), SystemColour(system_colour::kWindow));
-  }
-  EXPECT_EQ(Strip().Border(), BorderStyle::kDefault);
-  EXPECT_EQ(Panel().Border(), BorderStyle::kDefault);
-  EXPECT_FALSE(Panel().Visible());
-  EXPECT_EQ(Button().Border(), BorderStyle::kNone);
-  EXPECT_TRUE(Button().AutoRedraw());
-  EXPECT_EQ(Button().Parent(), &Strip());
-  EXPECT_EQ(Field().Parent(), &Strip());
-  EXPECT_FALSE(Field().Border());
+  EXPECT_TRUE(Button().AutoRedraw());  // the drop arrow persists between repaints
   EXPECT_FALSE(Field().MultiLine());
-  // The button lies in front of the text field that reaches under it.
-  EXPECT_EQ(Strip().PaintOrder().back(), &Button());
-
-  EXPECT_EQ(Bar().Parent(), &Panel());
-  EXPECT_FLOAT_EQ(Bar().Width(), 270);
+  // The grip placed in the bar is the bar's thumb.
   const auto contained = Bar().ContainedControls();
   ASSERT_EQ(contained.size(), 1u);
   const auto* grip = dynamic_cast<const Image*>(contained[0]);
   ASSERT_NE(grip, nullptr);
   EXPECT_EQ(grip->Name(), "Image1");
-  ExpectGeometry(*grip, {-135, 1800, 510, 510});
-  EXPECT_TRUE(grip->BorderSingle());
-  EXPECT_EQ(grip->Picture().Width(), 32);
-  // The bar shows the grip as its thumb.
   EXPECT_EQ(Bar().FindAs<Image>("ImgCurseur")->Picture(), grip->Picture());
-
-  EXPECT_EQ(Catcher().Caption(), "");
-  EXPECT_TRUE(Catcher().Transparent());
-  EXPECT_EQ(Highlight().BorderColor(), 0x0000FF00);
-  EXPECT_EQ(Highlight().FillColor(), 0x0080C0FF);
-  EXPECT_EQ(Highlight().FillStyle(), FillStyle::kSolid);
-  EXPECT_EQ(Highlight().DrawMode(), 8);
+  // The rows are copies of a hidden template, element 0, that sizes itself to its caption.
   const auto& rowTemplate = *Panel().FindAs<Label>("Labels");
   EXPECT_EQ(rowTemplate.Index(), 0);
-  EXPECT_EQ(rowTemplate.Caption(), "Label1");
-  EXPECT_FLOAT_EQ(rowTemplate.Left(), 30);
-  EXPECT_FLOAT_EQ(rowTemplate.Top(), 60);
-  EXPECT_FLOAT_EQ(rowTemplate.Height(), 195);
-  EXPECT_TRUE(rowTemplate.AutoSize());
-  EXPECT_TRUE(rowTemplate.Transparent());
   EXPECT_FALSE(rowTemplate.Visible());
+  EXPECT_TRUE(rowTemplate.AutoSize());
 }
 
 TEST_F(ControlComboLookTest, AComboPlacedWithoutASizeHasItsDesignSize) {
@@ -244,6 +228,32 @@ TEST_F(ControlComboLookTest, TheHighlightTurnsDarkRowTextLightAndTheLightPanelDa
   const int32_t middle = (bar.top + bar.bottom) / 2;
   EXPECT_EQ(PixelToColour(before.Pixel(panel.right - 20, middle)), RGB(255, 255, 255));
   EXPECT_EQ(PixelToColour(after.Pixel(panel.right - 20, middle)), RGB(0, 63, 127));
+}
+
+// The combo alone, 10 pixels in from the corner of a window of the button-face colour,
+// holding Essai0 to Essai10 with the first shown: ten rows and the bar when open.
+class ComboPictureTest : public testing_support::OneWidgetTest<ControlCombo> {
+ protected:
+  ComboPictureTest()
+      : OneWidgetTest({0, 0, 2640, 2700}, SystemColour(system_colour::kButtonFace),
+                      {150, 150, combotest::kComboWidth, combotest::kComboHeight}) {
+    for (int i = 0; i <= 10; ++i) Widget().AddItem("Essai" + std::to_string(i));
+    Widget().ListIndex(0);
+  }
+};
+
+TEST_F(ComboPictureTest, ClosedMatchesItsReference) {
+  testing_support::ExpectMatchesReference(Render(), "combo-closed");
+}
+
+// Opened by a click on its button (its arrow green while the panel is open), the pointer
+// then on the fourth row.
+TEST_F(ComboPictureTest, OpenWithThePointerOnARowMatchesItsReference) {
+  AimAt(*Widget().Find("CmdSelect"), 112, 135);
+  env.Press();
+  env.Release();
+  AimAt(*Widget().Find("Label1"), 600, 3.5f * kPitch);
+  testing_support::ExpectMatchesReference(Render(), "combo-open");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 
-#include "controls/combo/ControlCombo.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/ComboHarness.h"
+#include "twipkit/controls/combo/ControlCombo.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/ComboHarness.h"
 
 // The slide runs inside the drop button's handler and lets pending events through between
 // its steps, so anything can happen in the middle of it: a pick, another click, the window

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "controls/containers/CTL.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
-#include "tests/support/Geometry.h"
+#include "twipkit/controls/containers/CTL.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/support/Geometry.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "controls/containers/ControlTextBox.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/pixels/Font.h"
-#include "host/pixels/TextLayout.h"
-#include "host/values/Colour.h"
-#include "host/values/Numeric.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/TextBox.h"
-#include "tests/support/OneWidgetWindow.h"
+#include "twipkit/controls/containers/ControlTextBox.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/pixels/TextLayout.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/Numeric.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {
@@ -61,12 +62,6 @@ class ControlTextBoxTest : public testing_support::OneWidgetTest<ControlTextBox>
   }
   Image& Thumb() { return *Bar().FindAs<Image>("ImgCurseur"); }
 
-  void AimAt(const twipkit::Widget& child, float x, float y) {
-    float left = 0.0f;
-    float top = 0.0f;
-    child.ClientOriginInWindow(left, top);
-    env.MoveToTwips(*Widget().TopLevel(), left + x, top + y);
-  }
   void ClickTrack(float along) {
     AimAt(*Bar().Find("PictImg"), 140.0f, along);
     env.Press();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "host/values/Event.h"
-#include "host/values/Keys.h"
-#include "host/values/ScreenTypes.h"
-#include "tests/support/AllScrollBars.h"
-#include "tests/support/ScrollBarKeys.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/tests/support/AllScrollBars.h"
+#include "twipkit/tests/support/ScrollBarKeys.h"
 
 // What holds for every scroll bar, run on each of the four: the scenarios are written along
 // and across the track, and where the bars' answers differ each bar's numbers stand in its

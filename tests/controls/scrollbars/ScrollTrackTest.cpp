@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "controls/scrollbars/ScrollTrack.h"
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
 
 // The track decisions on their own numbers. Most cases are the vertical demonstration bar:
 // a 3555-twip track and a 480-twip thumb, so the boundaries are 240 and 3315 and the thumb

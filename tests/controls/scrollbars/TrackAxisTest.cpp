@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "controls/scrollbars/ScrollTrack.h"
-#include "controls/scrollbars/TrackAxis.h"
-#include "host/values/ScreenTypes.h"
-#include "host/widgets/Label.h"
+#include "twipkit/controls/scrollbars/ScrollTrack.h"
+#include "twipkit/controls/scrollbars/TrackAxis.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/widgets/Label.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OtherClient.h"
 
 namespace twipkit::xmonkey {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointerFreedom.h"
 
 #include <algorithm>

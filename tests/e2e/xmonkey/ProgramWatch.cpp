@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramWatch.h"
 
 #include <fstream>

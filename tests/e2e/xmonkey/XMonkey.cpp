@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XMonkey.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // twipkit-xmonkey: drives a twipkit window on a real X display with seeded random input and
 // fails when the pointer is held after every button has gone up, or when the program ends
 // or writes to stderr. Started by tests/e2e/real-monkey.sh, which runs the program first.

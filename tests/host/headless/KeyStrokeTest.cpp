@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyStroke.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/headless/KeyStroke.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

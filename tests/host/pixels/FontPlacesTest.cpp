@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -5,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host/pixels/Font.h"
-#include "host/pixels/FontPlaces.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/pixels/FontPlaces.h"
 
 namespace twipkit {
 namespace {

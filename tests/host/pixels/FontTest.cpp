@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/pixels/Font.h"
+#include "twipkit/host/pixels/Font.h"
 
 namespace twipkit {
 namespace {

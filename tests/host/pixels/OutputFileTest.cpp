@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "host/pixels/OutputFile.h"
+#include "twipkit/host/pixels/OutputFile.h"
 
 namespace twipkit {
 namespace {

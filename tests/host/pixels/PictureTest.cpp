@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/Assets.h"
-#include "host/pixels/Picture.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/host/pixels/Picture.h"
 
 namespace twipkit {
 namespace {

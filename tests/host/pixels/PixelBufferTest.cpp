@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 namespace {

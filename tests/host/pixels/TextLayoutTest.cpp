@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/pixels/Font.h"
-#include "host/pixels/TextLayout.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/pixels/TextLayout.h"
 
 namespace twipkit {
 namespace {
@@ -324,6 +325,7 @@ TEST_F(TextLayoutTest, LayingOutOnlyWhatChangedGivesTheWholeTextsLayout) {
     edits.push_back(text);
   }
   cases.push_back({"random edits", true, 45, edits});
+  cases.push_back({"random edits on one line", false, 45, edits});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TextLayout laid(font_);

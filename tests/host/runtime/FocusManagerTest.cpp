@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/runtime/FocusManager.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/runtime/FocusManager.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

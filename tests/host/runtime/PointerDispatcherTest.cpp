@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/runtime/PointerDispatcher.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Shape.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/runtime/PointerDispatcher.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Shape.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

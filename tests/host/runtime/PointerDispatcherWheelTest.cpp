@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 // The wheel through the dispatcher: containers of the widget under the pointer may take it
 // first, outermost first; then it goes up from that widget until one uses it.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // What the toolkit's own code may not do with its key. The suite compiles this file once
 // for each case with the runtime's include path: case 0 builds, and every other case must
 // fail with the diagnostic tests/CMakeLists.txt names.
 #include <utility>
 
-#include "host/runtime/ToolkitKeyIssuer.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/sdl/ProgramArguments.h"
+#include "twipkit/host/sdl/ProgramArguments.h"
 
 namespace twipkit {
 namespace {

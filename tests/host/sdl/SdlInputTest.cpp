@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "host/sdl/SdlInput.h"
+#include "twipkit/host/sdl/SdlInput.h"
 
 namespace twipkit {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "host/sdl/SdlVideoDrivers.h"
+#include "twipkit/host/sdl/SdlVideoDrivers.h"
 
 namespace twipkit {
 namespace {

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 
-#include "app/Form1.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/sdl/SdlPlatform.h"
-#include "host/sdl/SdlWindowView.h"
-#include "host/sdl/UnshownWindow.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
+#include "twipkit/host/sdl/SdlWindowView.h"
+#include "twipkit/host/sdl/UnshownWindow.h"
 
 namespace twipkit {
 namespace {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 
-#include "host/sdl/SdlPlatform.h"
-#include "host/sdl/ShowDeadline.h"
-#include "host/sdl/UnshownWindow.h"
+#include "twipkit/host/sdl/SdlPlatform.h"
+#include "twipkit/host/sdl/ShowDeadline.h"
+#include "twipkit/host/sdl/UnshownWindow.h"
 
 namespace twipkit {
 namespace {

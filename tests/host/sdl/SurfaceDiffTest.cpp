@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "host/sdl/SurfaceDiff.h"
+#include "twipkit/host/sdl/SurfaceDiff.h"
 
 namespace twipkit {
 namespace {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "host/sdl/WindowPlacement.h"
+#include "twipkit/host/sdl/WindowPlacement.h"
 
 namespace twipkit {
 namespace {

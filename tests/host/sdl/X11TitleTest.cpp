@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "host/sdl/X11Title.h"
+#include "twipkit/host/sdl/X11Title.h"
 
 namespace twipkit {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Raising an event allocates nothing. This executable replaces the global operator new to
 // count the allocations made while a test asks, so it runs apart from the other suites.
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "host/values/Event.h"
+#include "twipkit/host/values/Event.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/values/Event.h"
+#include "twipkit/host/values/Event.h"
 
 namespace twipkit {
 namespace {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "host/values/Numeric.h"
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 namespace {

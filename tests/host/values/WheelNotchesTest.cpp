@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "host/values/WheelNotches.h"
+#include "twipkit/host/values/WheelNotches.h"
 
 namespace twipkit {
 namespace {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/APi.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/APi.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

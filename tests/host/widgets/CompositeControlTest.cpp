@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "assets/Assets.h"
-#include "host/widgets/Image.h"
-#include "tests/support/OneWidgetWindow.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {

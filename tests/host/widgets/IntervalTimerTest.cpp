@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {
@@ -80,16 +80,6 @@ TEST_F(IntervalTimerTest, AHandlerMayChangeItsOwnInterval) {
   window->A().Interval(100);
   env.Advance(103);
   EXPECT_EQ(window->ticks, (std::vector<std::string>{"A@100", "A@101", "A@102", "A@103"}));
-}
-
-TEST(SchedulerTest, IntervalsRoundUpToTheClockResolution) {
-  Scheduler desktopClock(15625);
-  EXPECT_EQ(desktopClock.EffectiveIntervalMicros(1), 15625);
-  EXPECT_EQ(desktopClock.EffectiveIntervalMicros(100), 109375);
-  Scheduler exactClock(1000);
-  EXPECT_EQ(exactClock.EffectiveIntervalMicros(1), 1000);
-  EXPECT_EQ(exactClock.EffectiveIntervalMicros(1000), 1'000'000);
-  EXPECT_GT(exactClock.EffectiveIntervalMicros(std::numeric_limits<int32_t>::max()), 0);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/LabelArray.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/LabelArray.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

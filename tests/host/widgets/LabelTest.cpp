@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "host/pixels/Font.h"
-#include "host/widgets/Label.h"
-#include "tests/support/OneWidgetWindow.h"
+#include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "host/widgets/PictureBox.h"
-#include "tests/support/OneWidgetWindow.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {

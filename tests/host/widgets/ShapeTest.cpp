@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "host/headless/HeadlessHost.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/Shape.h"
-#include "host/widgets/Window.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/Shape.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "host/widgets/TextBox.h"
-#include "tests/support/OneWidgetWindow.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/tests/support/OneWidgetWindow.h"
 
 namespace twipkit {
 namespace {

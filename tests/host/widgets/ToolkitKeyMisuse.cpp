@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // What a control may not do with the toolkit's key. The suite compiles this file once for
 // each case with a control's include path (the widgets layer and those below it): case 0
 // builds, and every other case must fail with the diagnostic tests/CMakeLists.txt names.
 #include <bit>
 #include <utility>
 
-#include "host/widgets/Window.h"
+#include "twipkit/host/widgets/Window.h"
 #if TWIPKIT_CASE == 8
-#include "host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/runtime/ToolkitKeyIssuer.h"
 #endif
 
 namespace twipkit {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/Form1.h"
-#include "app/Gallery.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/values/Colour.h"
-#include "host/widgets/CompositeControl.h"
-#include "host/widgets/Label.h"
-#include "host/widgets/PictureBox.h"
-#include "host/widgets/TextBox.h"
-#include "host/widgets/Window.h"
+#include "twipkit/app/Form1.h"
+#include "twipkit/app/Gallery.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/CompositeControl.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/PictureBox.h"
+#include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
 namespace {

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "controls/scrollbars/dr/ControlHScrollBarDR.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/DrScrollBarHarness.h"
+#include "twipkit/controls/scrollbars/dr/ControlHScrollBarDR.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/DrScrollBarHarness.h"
 
 // The scenarios this bar shares with the vertical one run on both bars, in
 // DrScrollBarBehaviourTest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "assets/Assets.h"
-#include "controls/scrollbars/dr/ControlVScrollBarDR.h"
-#include "host/pixels/Picture.h"
-#include "host/values/Event.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "tests/support/DrScrollBarHarness.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/Event.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/tests/support/DrScrollBarHarness.h"
 
 namespace twipkit {
 namespace {

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "host/values/Colour.h"
-#include "host/widgets/Widget.h"
-#include "tests/support/DrScrollBarHarness.h"
+#include "twipkit/host/values/Colour.h"
+#include "twipkit/host/widgets/Widget.h"
+#include "twipkit/tests/support/DrScrollBarHarness.h"
 
 // What both DR bars do alike, run on each: the scenarios are written along and across the
 // track, and each bar's axis says which way that is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/values/Keys.h"
-#include "tests/support/DrScrollBarHarness.h"
-#include "tests/support/ScrollBarKeys.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/tests/support/DrScrollBarHarness.h"
+#include "twipkit/tests/support/ScrollBarKeys.h"
 
 // The keys and the wheel on both DR bars against the pointer actions they stand for: the
 // same sequence run once with the pointer and once with the keyboard and wheel leaves the

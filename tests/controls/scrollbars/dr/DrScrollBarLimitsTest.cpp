@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "host/values/ScreenTypes.h"
-#include "tests/support/DrScrollBarHarness.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/tests/support/DrScrollBarHarness.h"
 
 // Inputs where a DR bar's arithmetic has no defined answer: each must come through with
 // the behaviour chosen for it, in both bars, and with nothing for the sanitizers to report.

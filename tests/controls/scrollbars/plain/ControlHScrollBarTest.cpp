@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "assets/Assets.h"
-#include "controls/scrollbars/plain/ControlHScrollBar.h"
-#include "host/pixels/Picture.h"
-#include "host/widgets/Image.h"
-#include "host/widgets/IntervalTimer.h"
-#include "tests/support/PlainScrollBarHarness.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/Image.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/tests/support/PlainScrollBarHarness.h"
 
 // The scenarios this bar shares with the vertical one run on both bars in
 // PlainScrollBarBehaviourTest.

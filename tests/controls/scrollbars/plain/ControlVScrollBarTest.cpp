@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "assets/Assets.h"
-#include "controls/scrollbars/plain/ControlVScrollBar.h"
-#include "host/pixels/Picture.h"
-#include "host/widgets/IntervalTimer.h"
-#include "host/widgets/Label.h"
-#include "tests/support/PlainScrollBarHarness.h"
+#include "twipkit/assets/Assets.h"
+#include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/widgets/IntervalTimer.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/tests/support/PlainScrollBarHarness.h"
 
 // The scenarios this bar shares with the horizontal one run on both bars in
 // PlainScrollBarBehaviourTest.

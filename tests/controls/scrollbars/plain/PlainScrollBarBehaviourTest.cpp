@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/PlainScrollBarHarness.h"
+#include "twipkit/tests/support/PlainScrollBarHarness.h"
 
 // What both plain bars do alike, run on each. The numbers that differ between the axes
 // (the track's and the thumb's lengths) are in AxisNumbers.

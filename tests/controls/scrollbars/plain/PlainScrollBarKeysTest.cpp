@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "host/values/Keys.h"
-#include "tests/support/PlainScrollBarHarness.h"
-#include "tests/support/ScrollBarKeys.h"
+#include "twipkit/host/values/Keys.h"
+#include "twipkit/tests/support/PlainScrollBarHarness.h"
+#include "twipkit/tests/support/ScrollBarKeys.h"
 
 // The keys and the wheel on both plain bars against the pointer actions they stand for: the
 // same sequence run once with the pointer and once with the keyboard and wheel leaves the

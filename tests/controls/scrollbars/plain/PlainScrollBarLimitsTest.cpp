@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "host/values/ScreenTypes.h"
-#include "host/widgets/Label.h"
-#include "tests/support/PlainScrollBarHarness.h"
+#include "twipkit/host/values/ScreenTypes.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/tests/support/PlainScrollBarHarness.h"
 
 // Inputs where a plain bar's arithmetic has no defined answer: each must come through with
 // the behaviour chosen for it, in both bars, and with nothing for the sanitizers to report.
