@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration window on one of the desktops of desktop.sh (openbox, xwayland or
 # wayland), checked on its pixels against the headless snapshots or its own earlier
 # pictures: it paints; the combo's drop button turns red when hovered, a click opens it, a
@@ -267,11 +268,14 @@ check_exits() {
   start_demo gone
   name=gone
   start_drag
+  local killed_at ended_ms
+  killed_at=$(date +%s%N)
   local program_display=$DISPLAY lost="the X display"
   [ "$setup" = xwayland ] && program_display=$desktop_xwayland
   [ "$setup" = wayland ] && program_display=$desktop_socket lost="the Wayland compositor"
   desktop_kill
   e2e_wait_exit "$demo"
+  ended_ms=$((($(date +%s%N) - killed_at) / 1000000))
   [ "$e2e_status" -eq 3 ] || fail "display gone during a drag: exit status $e2e_status, expected 3"
   wait_for_line 1 "twipkit-demo: lost the connection to $lost \"$program_display\""
   [ "$(grep -c -v '^twipkit-demo: under XWayland' "$e2e_work/gone.err")" -eq 1 ] ||
@@ -280,7 +284,35 @@ check_exits() {
     xdotool mouseup 1
     desktop_cursor_free || fail "with the compositor gone the Xvfb pointer is held at $(e2e_pointer)"
   fi
-  echo "exits: closed from the frame 0, SIGTERM 0, SIGINT 0, $lost lost 3 with one line"
+  echo "exits: closed from the frame 0, SIGTERM 0, SIGINT 0, $lost lost 3 with one line (seen ended within $ended_ms ms)"
+}
+
+# SDL_VIDEODRIVER=wayland with no compositor to reach, or with one that offers no seat
+# (weston's headless backend): one line naming it and status 2, as without a display.
+check_no_wayland() {
+  XDG_RUNTIME_DIR=$desktop_runtime weston --backend=headless-backend.so --socket=seatless \
+    --no-config --idle-time=0 --log="$e2e_work/seatless.log" >"$e2e_work/seatless.out" 2>&1 &
+  e2e_pids+=($!)
+  local tries
+  for tries in $(seq 200); do
+    [ -S "$desktop_runtime/seatless" ] && break
+    [ "$tries" -lt 200 ] || fail "weston's headless backend did not start: $(tail -n 5 "$e2e_work/seatless.log")"
+    sleep 0.05
+  done
+  local entry title socket reason status started
+  for entry in "no compositor|nowhere|cannot reach the Wayland compositor \"nowhere\"" \
+    "no seat|seatless|the Wayland compositor \"seatless\" offers no seat (no pointer, no keyboard)"; do
+    IFS='|' read -r title socket reason <<<"$entry"
+    status=0
+    started=$(date +%s%N)
+    env -u DISPLAY XDG_RUNTIME_DIR="$desktop_runtime" WAYLAND_DISPLAY="$socket" SDL_VIDEODRIVER=wayland \
+      "$TWIPKIT_DEMO" >"$e2e_work/out" 2>"$e2e_work/err" </dev/null || status=$?
+    [ "$status" -eq 2 ] || fail "$title: exit status $status, expected 2"
+    [ ! -s "$e2e_work/out" ] || fail "$title: wrote to stdout"
+    [[ $(cat "$e2e_work/err") == "twipkit-demo: $reason; to run it on a virtual display: "* ]] &&
+      [ "$(grep -c . "$e2e_work/err")" -eq 1 ] || fail "$title: stderr was: $(cat "$e2e_work/err")"
+    echo "$title: one line and status 2 ($((($(date +%s%N) - started) / 1000000)) ms)"
+  done
 }
 
 # Openbox's part: the window in its frame through what a window manager does to it.
@@ -408,4 +440,5 @@ else
   expect_quiet demo
 fi
 check_exits
+[ "$setup" = wayland ] && check_no_wayland
 echo "$setup: every scenario passed"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The desktops people run twipkit on, as test setups, each on a private Xvfb: openbox (a
 # reparenting window manager), and weston (its x11 backend) with the program either under
 # its XWayland or on Wayland itself. Sourced after e2e.sh. desktop_start SETUP starts one;
@@ -47,7 +48,7 @@ desktop_start_weston() {
   desktop_weston=$!
   e2e_pids+=("$desktop_weston")
   for tries in $(seq 200); do
-    desktop_xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_work/weston.log" 2>/dev/null)
+    desktop_xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_work/weston.log" 2>/dev/null || true)
     [ -n "$desktop_xwayland" ] && [ -n "$(desktop_view 'background for output')" ] && break
     if ! e2e_running "$desktop_weston" || [ "$tries" -eq 200 ]; then
       echo "SKIP: weston could not start: $(tail -n 5 "$e2e_work/weston.log" 2>/dev/null)" >&2
@@ -149,7 +150,16 @@ desktop_window_of() {  # pid
   local pid left top right bottom tries
   case $desktop_setup in
     openbox) desktop_x_window_of "$1" ;;
-    xwayland) DISPLAY=$desktop_xwayland desktop_x_window_of "$1" ;;
+    xwayland)
+      # Weston maps the frame first and places it a moment later.
+      for tries in $(seq 200); do
+        DISPLAY=$desktop_xwayland desktop_x_window_of "$1"
+        [ "$(DISPLAY=$desktop_xwayland desktop_frame_origin)" = "$(desktop_view 'top-level window' | cut -d' ' -f2,3)" ] &&
+          break
+        [ "$tries" -lt 200 ] || fail "weston did not place the window of process $1"
+        sleep 0.05
+      done
+      ;;
     wayland)
       for tries in $(seq 200); do
         read -r pid left top right bottom <<<"$(desktop_view "role xdg_toplevel, PID $1,")"
@@ -170,6 +180,13 @@ desktop_x_window_of() {  # pid
   read -r desktop_x desktop_y <<<"$(e2e_client_origin "$desktop_window")"
   eval "$(xdotool getwindowgeometry --shell "$desktop_window")"
   desktop_width=$WIDTH desktop_height=$HEIGHT
+}
+
+# Where the frame around desktop_window is, as "x y".
+desktop_frame_origin() {
+  local frame
+  frame=$(xwininfo -children -id "$desktop_window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  e2e_client_origin "$frame"
 }
 
 # Moves the pointer to a pixel of the window, the last pixel by a motion of its own: SDL 2.26
