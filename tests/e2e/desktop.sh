@@ -61,6 +61,10 @@ desktop_start_weston() {
   # As in a desktop session: both displays reachable, the driver chosen.
   desktop_program_env=("XDG_RUNTIME_DIR=$desktop_runtime" "WAYLAND_DISPLAY=$desktop_socket"
     "DISPLAY=$desktop_xwayland" "SDL_VIDEODRIVER=$driver")
+  # SDL's Wayland driver and the libraries it loads and unloads again at its exit (libdecor
+  # and its plugin) leave allocations behind that a sanitized build cannot tell from the
+  # program's own; the other setups check for leaks, this one for the rest.
+  [ "$driver" = wayland ] && desktop_program_env+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
   e2e_pointer_reader=desktop_weston_pointer
   desktop_sync_pointer
 }
@@ -151,14 +155,16 @@ desktop_window_of() {  # pid
   case $desktop_setup in
     openbox) desktop_x_window_of "$1" ;;
     xwayland)
-      # Weston maps the frame first and places it a moment later.
+      # Weston maps the frame first and moves it where it shows it a moment later; the
+      # client area is read once the frame is there.
+      desktop_window=$(DISPLAY=$desktop_xwayland e2e_window_of "$1")
       for tries in $(seq 200); do
-        DISPLAY=$desktop_xwayland desktop_x_window_of "$1"
         [ "$(DISPLAY=$desktop_xwayland desktop_frame_origin)" = "$(desktop_view 'top-level window' | cut -d' ' -f2,3)" ] &&
           break
         [ "$tries" -lt 200 ] || fail "weston did not place the window of process $1"
         sleep 0.05
       done
+      DISPLAY=$desktop_xwayland desktop_x_window_of "$1"
       ;;
     wayland)
       for tries in $(seq 200); do
