@@ -195,7 +195,7 @@ wait_for_line() {  # count pattern
 }
 
 check_drag() {  # when
-  local x y move track_top=$((desktop_y + vtrack_y)) track_bottom=$((desktop_y + vtrack_y + vtrack_h))
+  local x y move tries track_top=$((desktop_y + vtrack_y)) track_bottom=$((desktop_y + vtrack_y + vtrack_h))
   start_drag
   for move in "0 2000" "0 -4000" "500 0" "-1000 0" "0 1000"; do
     xdotool mousemove_relative -- $move
@@ -205,7 +205,13 @@ check_drag() {  # when
         [ "$y" -ge "$track_top" ] && [ "$y" -lt "$track_bottom" ] ||
         fail "$1: moving by $move during the drag took the pointer to $x $y, outside the track"
     elif [ "$move" = "0 2000" ]; then
-      [ "$y" -eq 1023 ] || fail "$1: under XWayland the pointer was stopped at $x $y"
+      # Weston may not have taken in the move yet when it is first asked.
+      for tries in $(seq 40); do
+        [ "$y" -eq 1023 ] && break
+        [ "$tries" -lt 40 ] || fail "$1: under XWayland the pointer was stopped at $x $y"
+        sleep 0.05
+        read -r x y <<<"$(e2e_pointer)"
+      done
     fi
   done
   xdotool mouseup 1
