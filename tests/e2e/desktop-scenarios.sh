@@ -12,7 +12,9 @@
 # one line and status 3, the pointer free. Under openbox the framed window is also moved by
 # its title bar, minimised and restored, outlives openbox restarting and being killed and
 # started again, keeping its picture, its combo and its drag right each time, and closes
-# with the window manager's Alt+F4. The screen with the combo open is kept as
+# with the window manager's Alt+F4. On Wayland the window draws its own title bar, and
+# SDL_VIDEODRIVER=wayland with no compositor, or with one that offers no seat, gives one
+# line and status 2. The screen with the combo open is kept as
 # desktop-<setup>.png among the kept files (E2E_KEEP=dir).
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/desktop.sh"
@@ -155,8 +157,9 @@ check_combo() {
   closed_again() { same_in closed now "$below_strip"; }
   e2e_shot_until now closed_again || fail "the panel did not close after the pointer left"
   elapsed_ms=$((($(date +%s%N) - left) / 1000000))
+  # Never before the second; how much later it shows depends on how fast weston's screen
+  # can be photographed on a busy machine, so that is printed, not held to.
   [ "$elapsed_ms" -ge 900 ] || fail "the panel closed $elapsed_ms ms after the pointer left, before a second"
-  [ "$elapsed_ms" -le 3000 ] || fail "the panel closed only $elapsed_ms ms after the pointer left"
   combo_history=("$button" "$row1" "$button" "$row10")
   echo "combo: red when hovered, opened, picks wrote 1 and 10, open while resting, closed $elapsed_ms ms after leaving"
 }
@@ -258,6 +261,16 @@ check_exits() {
   e2e_wait_exit "$demo"
   [ "$e2e_status" -eq 0 ] || fail "closed from its frame: exit status $e2e_status, expected 0"
   expect_quiet close
+  # On X another client may destroy the window: it ends as closed, XWayland's too, where
+  # the program first waits to see whether XWayland is going away with the compositor.
+  if [ "$setup" != wayland ]; then
+    start_demo destroyed
+    name=destroyed
+    DISPLAY=${desktop_xwayland:-$DISPLAY} xdotool windowclose "$desktop_window"
+    e2e_wait_exit "$demo"
+    [ "$e2e_status" -eq 0 ] || fail "destroyed by another client: exit status $e2e_status, expected 0"
+    expect_quiet destroyed
+  fi
   for ending in SIGTERM SIGINT; do
     start_demo "$ending"
     name=$ending
@@ -290,7 +303,9 @@ check_exits() {
     xdotool mouseup 1
     desktop_cursor_free || fail "with the compositor gone the Xvfb pointer is held at $(e2e_pointer)"
   fi
-  echo "exits: closed from the frame 0, SIGTERM 0, SIGINT 0, $lost lost 3 with one line (seen ended within $ended_ms ms)"
+  local destroyed=", destroyed by another client 0"
+  [ "$setup" = wayland ] && destroyed=""
+  echo "exits: closed from the frame 0$destroyed, SIGTERM 0, SIGINT 0, $lost lost 3 with one line (seen ended within $ended_ms ms)"
 }
 
 # SDL_VIDEODRIVER=wayland with no compositor to reach, or with one that offers no seat

@@ -117,15 +117,26 @@ desktop_cursor_box() {
 # for before its pointer first showed. Hotspots are kept in files: the pointer is read in
 # subshells.
 desktop_weston_pointer() {
-  local pid left top right bottom hx hy
-  read -r pid left top right bottom <<<"$(desktop_cursor_box)"
-  [ -n "$pid" ] || fail "weston shows no pointer"
-  local hotspot=$e2e_work/hotspot-$pid
-  if [ ! -s "$hotspot" ]; then
-    local X Y SCREEN WINDOW
+  local pid left top right bottom hx hy tries
+  local hotspot X Y SCREEN WINDOW seen previous=""
+  for tries in $(seq 20); do
+    read -r pid left top right bottom <<<"$(desktop_cursor_box)"
+    [ -n "$pid" ] || fail "weston shows no pointer"
+    hotspot=$e2e_work/hotspot-$pid
+    [ -s "$hotspot" ] && break
     eval "$(xdotool getmouselocation --shell)"
-    echo "$((X - left)) $((Y - top))" >"$hotspot"
-  fi
+    # Learnt once the box and the pointer stayed put a moment, the pointer in the box:
+    # weston may be behind with the latest move.
+    seen="$left $top $X $Y"
+    if [ "$seen" = "$previous" ] && [ "$X" -ge "$left" ] && [ "$X" -lt "$right" ] &&
+      [ "$Y" -ge "$top" ] && [ "$Y" -lt "$bottom" ]; then
+      echo "$((X - left)) $((Y - top))" >"$hotspot"
+      break
+    fi
+    [ "$tries" -lt 20 ] || fail "weston's pointer picture at $left $top never met the pointer at $X $Y"
+    previous=$seen
+    sleep 0.1
+  done
   read -r hx hy <"$hotspot"
   echo "$((left + hx)) $((top + hy))"
 }
