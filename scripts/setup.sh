@@ -14,6 +14,7 @@ TWIPKIT_PACKAGES=(
   weston xwayland
   libxtst-dev
   clang-format clang-tidy
+  lintian
 )
 
 twipkit_missing_packages() {
