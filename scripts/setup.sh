@@ -11,6 +11,7 @@ TWIPKIT_PACKAGES=(
   libwayland-dev libdecor-0-plugin-1-cairo libx11-dev libxrandr-dev xvfb xauth xdotool imagemagick x11-utils
   mount
   openbox
+  weston xwayland
   libxtst-dev
   libxdamage-dev
   clang-format clang-tidy

@@ -166,11 +166,17 @@ bool SdlPlatform::WaitForEvent(SDL_Event& event, int timeoutMillis) {
   return SDL_PollEvent(&event) == 1;
 }
 
-// A window another client destroyed ends like one its user closed.
+// A window another client destroyed ends like one its user closed. Under XWayland the
+// compositor's window manager, killed, destroys the frame and the window in it, and XWayland
+// follows the compositor a moment later: the connection is read that long first, so that
+// the program ends as on a lost display rather than as closed.
 void SdlPlatform::CloseDestroyedWindows(Host& host) {
   std::vector<Window*> gone;
   for (const auto& view : views_) {
     if (x11_error_filter::Gone(view->Get())) gone.push_back(&view->Owner());
+  }
+  if (!gone.empty() && xwayland_) {
+    x11_wait::ForLostConnection(views_.front()->Get(), kXWaylandFollowsMillis);
   }
   for (Window* window : gone) host.Close(*window);
 }

@@ -74,6 +74,9 @@ class TWIPKIT_API SdlPlatform : public Platform {
   void ClipboardText(const std::string& text) override;
 
  private:
+  // How long XWayland may outlive its compositor; seen well under 200 ms on a busy machine.
+  static constexpr int kXWaylandFollowsMillis = 1000;
+
   struct Confinement {
     SDL_Window* window = nullptr;
     ScreenRect rect;

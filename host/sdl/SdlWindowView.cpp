@@ -41,7 +41,10 @@ SdlWindowView::SdlWindowView(Window& window, std::optional<ScreenPoint> fixedOri
   x11_error_filter::Watch(sdlWindow_);
 }
 
-SdlWindowView::~SdlWindowView() { SDL_DestroyWindow(sdlWindow_); }
+SdlWindowView::~SdlWindowView() {
+  x11_error_filter::PrepareDestroy(sdlWindow_);
+  SDL_DestroyWindow(sdlWindow_);
+}
 
 SDL_Window* SdlWindowView::Create(const Window& window) {
   const int width = std::clamp(window.PixelWidth(), 1, kLargestWindow);

@@ -104,4 +104,17 @@ void NoticeDestroyed(const SDL_SysWMmsg& message) {
   if (WatchedWindow* ours = Find(event.xdestroywindow.window)) ours->gone = true;
 }
 
+void PrepareDestroy(SDL_Window* window) {
+  using PutBackEvent = int (*)(Display*, XEvent*);
+  static const auto putBackEvent = xlib::Load<PutBackEvent>("XPutBackEvent");
+  Display* const display = xlib::DisplayOf(window);
+  if (display == nullptr || putBackEvent == nullptr || !Gone(window)) return;
+  XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = display;
+  unmapped.xunmap.event = xlib::WindowOf(window);
+  unmapped.xunmap.window = unmapped.xunmap.event;
+  putBackEvent(display, &unmapped);
+}
+
 }  // namespace twipkit::x11_error_filter

@@ -34,5 +34,10 @@ void Watch(SDL_Window* window);
 bool Gone(SDL_Window* window);
 // Takes note of X's notice that a window was destroyed, from an SDL system event.
 void NoticeDestroyed(const SDL_SysWMmsg& message);
+// Readies window for SDL_DestroyWindow. SDL hides a shown window first and waits for the
+// server's unmap notice; of a window someone else destroyed, that notice may have been
+// taken in already or never come, and the wait would last for ever. One is put first in
+// the queue for a gone window; others are left alone.
+void PrepareDestroy(SDL_Window* window);
 
 }  // namespace twipkit::x11_error_filter

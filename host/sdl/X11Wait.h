@@ -16,4 +16,9 @@ enum class Woken {
 // SDL's own wait reads it over a dozen times.
 Woken ForInput(SDL_Window* window, int timeoutMillis);
 
+// Reads window's connection as the server sends, for timeoutMillis: a server that goes away
+// meanwhile ends the program there, through Xlib's handler of a broken connection. What
+// arrives stays queued for SDL. Returns at once when window is not on X.
+void ForLostConnection(SDL_Window* window, int timeoutMillis);
+
 }  // namespace twipkit::x11_wait

@@ -28,24 +28,13 @@ shot() {  # name
   import -window "$window" "$e2e_work/$1.png"
 }
 
-
-# The window as the headless host draws it after the same clicks (window pixels).
-snapshot() {  # name clicks...
-  local name=$1 actions=() point
-  shift
-  for point in "$@"; do actions+=("press:$point" "release:$point"); done
-  "$TWIPKIT_SNAPSHOT" "$e2e_work/$name.png" "${actions[@]}" || fail "snapshot $name failed"
-}
-
 same_in() {  # first second area
   [ "$(e2e_changed_pixels "$e2e_work/$1.png" "$e2e_work/$2.png" "$3")" -eq 0 ]
 }
 
-# Pixels of arrow red on the button; everything else, the strip's white border edge among
-# it, counts as not red.
+# Pixels of arrow red on the button.
 red_pixels() {  # name
-  convert "$e2e_work/$1.png" -crop "$button_area" +repage -fuzz 15% -fill black +opaque '#ff0000' \
-    -fill white -opaque '#ff0000' -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
+  e2e_red_pixels "$e2e_work/$1.png" "$button_area"
 }
 hovered() { [ "$(red_pixels hover)" -ge 20 ]; }
 
@@ -57,14 +46,14 @@ button_xy=$(IFS=,; echo "${button[*]}")
 row1_xy=$(IFS=,; echo "${row1[*]}")
 row10_xy=$(IFS=,; echo "${row10[*]}")
 bar_xy=$(IFS=,; echo "${bar_step[*]}")
-snapshot loaded
-snapshot open "$button_xy"
-snapshot picked1 "$button_xy" "$row1_xy"
-snapshot picked2 "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy"
-snapshot open-scrolled "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy" "$button_xy"
-snapshot picked11 "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy" "$button_xy" \
+e2e_snapshot loaded
+e2e_snapshot open "$button_xy"
+e2e_snapshot picked1 "$button_xy" "$row1_xy"
+e2e_snapshot picked2 "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy"
+e2e_snapshot open-scrolled "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy" "$button_xy"
+e2e_snapshot picked11 "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy" "$button_xy" \
   "$row10_xy"
-snapshot reopened "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy" "$button_xy" \
+e2e_snapshot reopened "$button_xy" "$row1_xy" "$button_xy" "$bar_xy" "$row1_xy" "$button_xy" \
   "$row10_xy" "$button_xy"
 # The snapshots tell the numbers apart, so a pick that wrote nothing or the wrong number
 # cannot pass for a right one.

@@ -130,11 +130,23 @@ e2e_wait_exit() {
   fail "process $pid still running"
 }
 
-# The pointer's screen position as "x y".
+# The pointer's screen position as "x y": where the X server has it, or where the command
+# named by e2e_pointer_reader says it is, on a desktop whose compositor moves its own pointer.
 e2e_pointer() {
+  if [ -n "${e2e_pointer_reader:-}" ]; then
+    "$e2e_pointer_reader"
+    return
+  fi
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
   echo "$X $Y"
+}
+
+# The client area's top-left corner on the screen as "x y", as the X server has it: xdotool's
+# geometry counts a window manager's frame twice.
+e2e_client_origin() {  # window
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    END {print x, y}'
 }
 
 # Whether nothing confines the cursor: a far move to the bottom right reaches the screen's
@@ -155,9 +167,15 @@ e2e_cursor_free() {
 # track is given in window pixels, its middle across, its top and its length; by default it
 # is the demonstration window's vertical bar (pixels 536..565 across, 38..275 along).
 e2e_confined_thumb_drag() {  # window [middle top length]
-  local WINDOW X Y WIDTH HEIGHT SCREEN start_x start_y x y tries
-  local middle=${2:-550} top=${3:-38} length=${4:-237}
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local x y
+  read -r x y <<<"$(e2e_client_origin "$1")"
+  e2e_confined_thumb_drag_at "$x" "$y" "${@:2}"
+}
+
+# The same in a window whose client area begins at X Y on the screen.
+e2e_confined_thumb_drag_at() {  # X Y [middle top length]
+  local X=$1 Y=$2 start_x start_y x y tries
+  local middle=${3:-550} top=${4:-38} length=${5:-237}
   local track_bottom=$((Y + top + length))
   xdotool mousemove $((X + middle)) $((Y + top + 100)) mousedown 1
   xdotool mousemove_relative -- 0 3
@@ -170,6 +188,27 @@ e2e_confined_thumb_drag() {  # window [middle top length]
     sleep 0.05
   done
   fail "the thumb drag never confined the cursor"
+}
+
+# The window as the headless host draws it after the same clicks (window pixels, x,y), written
+# to the named picture; any other of the snapshot tool's actions (move:x,y) is passed on.
+e2e_snapshot() {  # name clicks...
+  local name=$1 actions=() point
+  shift
+  for point in "$@"; do
+    case $point in
+      *:*) actions+=("$point") ;;
+      *) actions+=("press:$point" "release:$point") ;;
+    esac
+  done
+  "$TWIPKIT_SNAPSHOT" "$e2e_work/$name.png" "${actions[@]}" || fail "snapshot $name failed"
+}
+
+# Counts the pixels of arrow red in a region of a picture; everything else, a white border
+# edge among it, counts as not red.
+e2e_red_pixels() {  # picture region
+  convert "$1" -crop "$2" +repage -fuzz 15% -fill black +opaque '#ff0000' \
+    -fill white -opaque '#ff0000' -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
 }
 
 # Counts the pixels of a region (WxH+X+Y) darker than mid-grey.
