@@ -81,7 +81,8 @@ int Host::RunLoop() {
       RunDueTimers();
       Repaint();
     }
-    const auto next = scheduler_.NextDeadline();
+    // Idle timers' ticks are left out; input, which is what ends an idle spell, wakes it.
+    const auto next = scheduler_.NextWake();
     const int64_t wait =
         next ? std::clamp<int64_t>(*next - platform_.NowMicros(), 0, kIdleWaitMicros)
              : kIdleWaitMicros;

@@ -2,6 +2,7 @@
 #include "twipkit/host/runtime/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace twipkit {
 
@@ -15,8 +16,10 @@ int64_t Scheduler::EffectiveIntervalMicros(int32_t intervalMs) const {
 }
 
 TimerService::TimerId Scheduler::Add(std::function<void()> tick) {
-  entries_.push_back({++lastId_, std::move(tick)});
-  return lastId_;
+  Entry& entry = entries_.emplace_back();
+  entry.id = ++lastId_;
+  entry.tick = std::move(tick);
+  return entry.id;
 }
 
 void Scheduler::Remove(TimerId id) {
@@ -35,6 +38,10 @@ void Scheduler::Stop(TimerId id) {
   if (Entry* entry = Find(id)) entry->running = false;
 }
 
+void Scheduler::IdleWhile(TimerId id, std::function<bool()> idle) {
+  if (Entry* entry = Find(id)) entry->idle = std::move(idle);
+}
+
 Scheduler::Entry* Scheduler::Find(TimerId id) {
   const auto found = std::find_if(entries_.begin(), entries_.end(),
                                   [id](const Entry& entry) { return entry.id == id; });
@@ -45,6 +52,14 @@ std::optional<int64_t> Scheduler::NextDeadline() const {
   std::optional<int64_t> next;
   for (const Entry& entry : entries_) {
     if (entry.running && (!next || entry.deadline < *next)) next = entry.deadline;
+  }
+  return next;
+}
+
+std::optional<int64_t> Scheduler::NextWake() const {
+  std::optional<int64_t> next;
+  for (const Entry& entry : entries_) {
+    if (entry.running && (!next || entry.deadline < *next) && !entry.Idle()) next = entry.deadline;
   }
   return next;
 }
@@ -68,6 +83,7 @@ void Scheduler::RunDue() {
     Entry& entry = *Find(due->id);
     entry.deadline += entry.interval;
     if (entry.deadline <= now_) entry.deadline = now_ + entry.interval;
+    if (entry.Idle()) continue;
     // A copy, so the tick survives its timer being removed while it runs.
     const std::function<void()> tick = entry.tick;
     tick();

@@ -26,20 +26,27 @@ class TWIPKIT_API Scheduler : public TimerService {
   void Remove(TimerId id) override;
   void Start(TimerId id, int32_t intervalMs) override;
   void Stop(TimerId id) override;
+  void IdleWhile(TimerId id, std::function<bool()> idle) override;
 
   // The earliest pending deadline, if any timer is running.
   std::optional<int64_t> NextDeadline() const;
+  // The earliest deadline of a tick that could change something now: a process may sleep
+  // until then, or until input arrives, since only input or a tick can end an idle spell.
+  std::optional<int64_t> NextWake() const;
   // Fires every timer whose deadline is at or before now, in deadline order, each at most
-  // once per call so a late clock never bursts.
+  // once per call so a late clock never bursts. A timer that is idle keeps its beat but
+  // does not tick.
   void RunDue();
 
  private:
   struct Entry {
-    TimerId id;
+    TimerId id = 0;
     std::function<void()> tick;
     bool running = false;
     int64_t interval = 0;
     int64_t deadline = 0;
+    std::function<bool()> idle;
+    bool Idle() const { return idle && idle(); }
   };
 
   Entry* Find(TimerId id);
