@@ -82,6 +82,39 @@ TEST_F(SchedulerTest, OnlyRunningTimersHaveADeadline) {
   EXPECT_TRUE(entries.empty());
 }
 
+// A ticks every 10 ms, B every 15 ms and is idle while the flag says so: its idle ticks are
+// left out, no wake is asked for them, and once it is no longer idle it ticks on the beat it
+// kept.
+TEST_F(SchedulerTest, AnIdleTimerKeepsItsBeatButNeitherTicksNorWakes) {
+  bool idle = true;
+  const auto a = Add("A");
+  const auto b = Add("B");
+  scheduler.Start(a, 10);
+  scheduler.Start(b, 15);
+  scheduler.IdleWhile(b, [&idle] { return idle; });
+  EXPECT_EQ(scheduler.NextDeadline(), std::optional<int64_t>{10'000});
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{10'000});
+  for (const int64_t ms : {10, 15, 20, 30}) RunAt(ms);
+  EXPECT_EQ(entries, (std::vector<std::string>{"A@10", "A@20", "A@30"}));
+  scheduler.Stop(a);
+  EXPECT_EQ(scheduler.NextDeadline(), std::optional<int64_t>{45'000});
+  EXPECT_EQ(scheduler.NextWake(), std::nullopt);
+  idle = false;
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{45'000});
+  for (const int64_t ms : {45, 60}) RunAt(ms);
+  EXPECT_EQ(entries, (std::vector<std::string>{"A@10", "A@20", "A@30", "B@45", "B@60"}));
+  // Idle from a tick of its own on, as the tick leaves nothing more to do.
+  entries.clear();
+  scheduler.IdleWhile(b, [this] { return !entries.empty(); });
+  for (const int64_t ms : {75, 90}) RunAt(ms);
+  EXPECT_EQ(entries, (std::vector<std::string>{"B@75"}));
+  EXPECT_EQ(scheduler.NextWake(), std::nullopt);
+  // Gone with its timer.
+  scheduler.Remove(b);
+  scheduler.IdleWhile(b, [] { return true; });
+  EXPECT_EQ(scheduler.NextDeadline(), std::nullopt);
+}
+
 TEST_F(SchedulerTest, UnknownIdsAreIgnored) {
   const auto a = Add("A");
   scheduler.Remove(a);
