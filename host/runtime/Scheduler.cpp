@@ -30,6 +30,7 @@ void Scheduler::Start(TimerId id, int32_t intervalMs) {
   Entry* entry = Find(id);
   if (entry == nullptr) return;
   entry->running = true;
+  entry->seenIdle = false;
   entry->interval = EffectiveIntervalMicros(intervalMs);
   entry->deadline = now_ + entry->interval;
 }
@@ -39,7 +40,14 @@ void Scheduler::Stop(TimerId id) {
 }
 
 void Scheduler::IdleWhile(TimerId id, std::function<bool()> idle) {
-  if (Entry* entry = Find(id)) entry->idle = std::move(idle);
+  Entry* entry = Find(id);
+  if (entry == nullptr) return;
+  entry->idle = std::move(idle);
+  entry->seenIdle = false;
+}
+
+void Scheduler::Stir() {
+  for (Entry& entry : entries_) entry.seenIdle = false;
 }
 
 Scheduler::Entry* Scheduler::Find(TimerId id) {
@@ -59,7 +67,9 @@ std::optional<int64_t> Scheduler::NextDeadline() const {
 std::optional<int64_t> Scheduler::NextWake() const {
   std::optional<int64_t> next;
   for (const Entry& entry : entries_) {
-    if (entry.running && (!next || entry.deadline < *next) && !entry.Idle()) next = entry.deadline;
+    if (entry.running && !entry.seenIdle && (!next || entry.deadline < *next)) {
+      next = entry.deadline;
+    }
   }
   return next;
 }
@@ -83,10 +93,12 @@ void Scheduler::RunDue() {
     Entry& entry = *Find(due->id);
     entry.deadline += entry.interval;
     if (entry.deadline <= now_) entry.deadline = now_ + entry.interval;
-    if (entry.Idle()) continue;
+    entry.seenIdle = entry.idle && entry.idle();
+    if (entry.seenIdle) continue;
     // A copy, so the tick survives its timer being removed while it runs.
     const std::function<void()> tick = entry.tick;
     tick();
+    Stir();
   }
 }
 

@@ -30,12 +30,15 @@ class TWIPKIT_API Scheduler : public TimerService {
 
   // The earliest pending deadline, if any timer is running.
   std::optional<int64_t> NextDeadline() const;
-  // The earliest deadline of a tick that could change something now: a process may sleep
-  // until then, or until input arrives, since only input or a tick can end an idle spell.
+  // The earliest deadline a process must wake for: that of every running timer but those
+  // whose idle test held when last asked, with nothing stirred since.
   std::optional<int64_t> NextWake() const;
+  // Input arrived: what the idle tests look at may have changed. Each is asked again at its
+  // timer's next deadline, not at once, so a stream of input asks it once a beat at most.
+  void Stir();
   // Fires every timer whose deadline is at or before now, in deadline order, each at most
-  // once per call so a late clock never bursts. A timer that is idle keeps its beat but
-  // does not tick.
+  // once per call so a late clock never bursts. A timer whose idle test holds keeps its beat
+  // but does not tick; a tick that runs stirs every timer.
   void RunDue();
 
  private:
@@ -46,7 +49,8 @@ class TWIPKIT_API Scheduler : public TimerService {
     int64_t interval = 0;
     int64_t deadline = 0;
     std::function<bool()> idle;
-    bool Idle() const { return idle && idle(); }
+    // The idle test held when last asked, and nothing stirred since.
+    bool seenIdle = false;
   };
 
   Entry* Find(TimerId id);

@@ -200,34 +200,35 @@ TEST_F(ControlComboDropDownTest, TicksOverAnUnchangedArrowRepaintNothing) {
   }
 }
 
-// The watch asks for a wake only where its next tick has something to do: the arrow to
-// colour (the pointer moved onto the button, a new BackColor), the close to arm (the pointer
-// left the open panel); then the close itself, a second on. Otherwise nothing wakes the process.
+// The watch asks for a wake only where its next tick may have something to do: after input,
+// and after a tick that ran, for one look at the next beat. A tick finds something to do when
+// the pointer moved onto the button (the arrow turns red) or off the open panel (the close
+// is armed); then the close itself wakes the process a second on. Otherwise nothing does.
 TEST_F(ControlComboDropDownTest, ThePointerWatchWakesTheProcessOnlyForATickThatChangesSomething) {
-  constexpr std::optional<int64_t> kNextTick = 1000;
+  constexpr std::optional<int64_t> kNextBeat = 1000;
   Fill(11);
   MoveAway();
   env.Advance(5);
   EXPECT_EQ(WakeIn(), std::nullopt);
   env.MoveToWindow(window, kButtonX + 7, kButtonY + 9);
-  EXPECT_EQ(WakeIn(), kNextTick);
+  EXPECT_EQ(WakeIn(), kNextBeat);
   env.Advance(1);
   EXPECT_EQ(ArrowColour(), kRed);
-  EXPECT_EQ(WakeIn(), std::nullopt);
-  combo().BackColor(SystemColour(system_colour::kButtonFace));
-  EXPECT_EQ(WakeIn(), kNextTick);
+  EXPECT_EQ(WakeIn(), kNextBeat);
   env.Advance(1);
-  EXPECT_EQ(ArrowColour(), kRed);
   EXPECT_EQ(WakeIn(), std::nullopt);
   ClickButton();
   env.Advance(5);
   EXPECT_EQ(WakeIn(), std::nullopt);
   MoveAway();
-  EXPECT_EQ(WakeIn(), kNextTick);
+  EXPECT_EQ(WakeIn(), kNextBeat);
   env.Advance(1);
-  EXPECT_EQ(WakeIn(), std::optional<int64_t>{1'000'000});
-  env.Advance(1000);
+  EXPECT_TRUE(CloseArmed());
+  env.Advance(1);
+  EXPECT_EQ(WakeIn(), std::optional<int64_t>{999'000});
+  env.Advance(999);
   EXPECT_FALSE(Panel().Visible());
+  env.Advance(1);
   EXPECT_EQ(WakeIn(), std::nullopt);
 }
 

@@ -183,8 +183,9 @@ TEST(HostLoopTest, RunLoopWaitsForTheNextTimerASecondAtMostAndEndsWithTheLastWin
             (std::vector<int64_t>{1'000'000, 1'000'000, 500'000, 1'000'000, 1'000'000, 500'000}));
 }
 
-// A 1 ms timer that is idle asks for no wake: the loop sleeps a second at a time, as with no
-// timer, until what arrives in the second wait makes it busy; it then ticks at once.
+// A 1 ms timer that is idle asks for no wake once its first tick has found it so: the loop
+// then sleeps a second at a time, as with no timer, until what arrives in the second of them
+// makes it busy; it then ticks at once.
 TEST(HostLoopTest, RunLoopSleepsThroughTheTicksOfAnIdleTimer) {
   WaitingPlatform platform;
   Host host(platform);
@@ -197,12 +198,12 @@ TEST(HostLoopTest, RunLoopSleepsThroughTheTicksOfAnIdleTimer) {
   });
   window->timer.Interval(1);
   window->timer.IdleWhile([&idle] { return idle; });
-  platform.onWait = [&] { idle = platform.waits.size() < 2; };
+  platform.onWait = [&] { idle = platform.waits.size() < 3; };
   host.Open(*window);
   EXPECT_EQ(host.RunLoop(), 0);
-  EXPECT_EQ(ticks, (std::vector<int64_t>{2'000'000}));
-  EXPECT_EQ(std::vector<int64_t>(platform.waits.begin(), platform.waits.begin() + 2),
-            (std::vector<int64_t>{1'000'000, 1'000'000}));
+  EXPECT_EQ(ticks, (std::vector<int64_t>{2'001'000}));
+  EXPECT_EQ(std::vector<int64_t>(platform.waits.begin(), platform.waits.begin() + 3),
+            (std::vector<int64_t>{1000, 1'000'000, 1'000'000}));
 }
 
 // While a host lives the widgets reach it through Services; one made while another lives
