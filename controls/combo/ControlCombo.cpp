@@ -129,6 +129,7 @@ void ControlCombo::ConnectHandlers() {
   Label1.Click.Connect(this, &ControlCombo::Label1_Click);
   Timer1.Timer.Connect(this, &ControlCombo::Timer1_Timer);
   TimerOff.Timer.Connect(this, &ControlCombo::TimerOff_Timer);
+  Timer1.IdleWhile([this] { return WatchChangesNothing(); });
   VScrollBar.Change.Connect(this, &ControlCombo::VScrollBar_Change);
 }
 
@@ -348,13 +349,28 @@ void ControlCombo::Timer1_Timer() {
   }
 }
 
+// What a tick would find is what the last one left: the arrow in the colour asked for, the
+// close armed or disarmed as asked. While the pointer and the window stay still, or the
+// pointer stays away from every window, nothing else can change that, so the process sleeps
+// instead of ticking 64 times a second; input (motion, the window moving) ends the spell.
+bool ControlCombo::WatchChangesNothing() const {
+  ScreenPoint p;
+  APi::GetCursorPos(p);
+  if (m_open != boolean16::kTrue) return HoverColour(p) == m_arrowColour;
+  if (PointerInside(p)) return !TimerOff.Enabled() && TimerOff.Interval() == 0;
+  return m_keyOpened || (TimerOff.Enabled() && TimerOff.Interval() == kCloseDelayMs);
+}
+
 // Inside is the strip's client rectangle from its origin, as wide as the strip and as high
 // as strip and panel together; its left and top edge pixels count as inside.
-void ControlCombo::WatchLeaving(const ScreenPoint& p) {
+bool ControlCombo::PointerInside(const ScreenPoint& p) const {
   const auto [dx, dy] = FromClientOrigin(p, PictText);
-  const bool inside = dx >= 0.0f && dx < PictText.Width() / kTwipsPerPixel && dy >= 0.0f &&
-                      dy < PictList.Height() / kTwipsPerPixel + PictText.Height() / kTwipsPerPixel;
-  if (inside) {
+  return dx >= 0.0f && dx < PictText.Width() / kTwipsPerPixel && dy >= 0.0f &&
+         dy < PictList.Height() / kTwipsPerPixel + PictText.Height() / kTwipsPerPixel;
+}
+
+void ControlCombo::WatchLeaving(const ScreenPoint& p) {
+  if (PointerInside(p)) {
     DisarmClose();
   } else if (!m_keyOpened) {
     // Arming an armed timer again keeps its count: the close comes one second after the
@@ -364,15 +380,18 @@ void ControlCombo::WatchLeaving(const ScreenPoint& p) {
   }
 }
 
-// The button's left and top edge pixels do not count as over it. Every tick leaves the arrow
-// in the colour it asks for; where the arrow is drawn in that colour already, its 121 lines
-// would paint the same pixels again, so they are skipped: at 64 ticks a second they would be
-// most of an idle window's processor time.
-void ControlCombo::WatchHover(const ScreenPoint& p) {
+// The button's left and top edge pixels do not count as over it.
+int16_t ControlCombo::HoverColour(const ScreenPoint& p) const {
   const auto [dx, dy] = FromClientOrigin(p, CmdSelect);
   const bool hover = dx > 0.0f && dx < CmdSelect.Width() / kTwipsPerPixel && dy > 0.0f &&
                      dy < CmdSelect.Height() / kTwipsPerPixel;
-  const int16_t colour = hover ? kArrowHover : kArrowAtRest;
+  return hover ? kArrowHover : kArrowAtRest;
+}
+
+// Every tick leaves the arrow in the colour it asks for; where the arrow is drawn in that
+// colour already, its 121 lines would paint the same pixels again, so they are skipped.
+void ControlCombo::WatchHover(const ScreenPoint& p) {
+  const int16_t colour = HoverColour(p);
   if (colour != m_arrowColour) DrawDropArrow(colour);
 }
 

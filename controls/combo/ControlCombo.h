@@ -93,7 +93,10 @@ class TWIPKIT_API ControlCombo : public CompositeControl {
   void Slide();
   void ClosePanel();
   void DisarmClose();
+  bool WatchChangesNothing() const;
+  bool PointerInside(const ScreenPoint& p) const;
   void WatchLeaving(const ScreenPoint& p);
+  int16_t HoverColour(const ScreenPoint& p) const;
   void WatchHover(const ScreenPoint& p);
   void DrawDropArrow(int16_t colour);
   bool AddressesSlot(int16_t Index) const;

@@ -57,6 +57,8 @@ class ScrollBarBehaviour {
     PaintedSurface::SetUp(incBox, SystemColour(system_colour::kWindow));
     timer.Interval(0);
     timer.Enabled(true);
+    // An enabled timer with no box held ticks in vain: the process need not wake for it.
+    timer.IdleWhile([&bar, &timer] { return TickChangesNothing(bar, timer); });
     SetUpThumb(bar);
   }
 
@@ -293,6 +295,19 @@ class ScrollBarBehaviour {
     }
   }
   static bool InProgress(Bar& bar) { return Drag::InProgress(StateOf(bar)); }
+
+  // What Tick would do: shorten the interval to kRepeatMs, take the moved thumb's centre
+  // and step toward a held box. With none of that left to do it changes nothing.
+  static bool TickChangesNothing(const Bar& bar, const IntervalTimer& timer) {
+    const bool shortens =
+        Traits::kTick != bar_traits::Tick::kSteps && timer.Interval() != kRepeatMs;
+    bool takesCentre = false;
+    if constexpr (Traits::kStepFrom == bar_traits::StepFrom::kTheMovedThumb) {
+      takesCentre = bar.m_thumbMoved != boolean16::kFalse;
+    }
+    return !shortens && !takesCentre && bar.m_decPressed == boolean16::kFalse &&
+           bar.m_incPressed == boolean16::kFalse;
+  }
 
   // T and L are read from the children whenever they are used: a Change handler may have
   // resized the bar since the last reading.

@@ -56,7 +56,11 @@ Window* HeadlessHost::PointerWindow() {
 
 void HeadlessHost::Dispatch(int32_t kind, int16_t button, float notches) {
   Window* window = PointerWindow();
-  if (window == nullptr) return;
+  if (window == nullptr) {
+    // No window hears of it, but the pointer moved all the same.
+    host_.Timers().Stir();
+    return;
+  }
   const auto x = static_cast<float>(WindowTwipsX(*window));
   const auto y = static_cast<float>(WindowTwipsY(*window));
   PointerDispatcher& pointer = host_.Pointer();

@@ -70,6 +70,7 @@ void Host::Repaint() {
 void Host::DoEvents() {
   HandlerScope scope(*this);
   platform_.PumpEvents(*this, 0);
+  scheduler_.Stir();
   RunDueTimers();
   Repaint();
 }
@@ -81,12 +82,14 @@ int Host::RunLoop() {
       RunDueTimers();
       Repaint();
     }
-    const auto next = scheduler_.NextDeadline();
+    // Idle timers' ticks are left out: input, which is what can end an idle spell, wakes it.
+    const auto next = scheduler_.NextWake();
     const int64_t wait =
         next ? std::clamp<int64_t>(*next - platform_.NowMicros(), 0, kIdleWaitMicros)
              : kIdleWaitMicros;
     HandlerScope scope(*this);
     platform_.PumpEvents(*this, wait);
+    scheduler_.Stir();
   }
   return 0;
 }

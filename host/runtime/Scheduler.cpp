@@ -2,6 +2,7 @@
 #include "twipkit/host/runtime/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace twipkit {
 
@@ -15,8 +16,10 @@ int64_t Scheduler::EffectiveIntervalMicros(int32_t intervalMs) const {
 }
 
 TimerService::TimerId Scheduler::Add(std::function<void()> tick) {
-  entries_.push_back({++lastId_, std::move(tick)});
-  return lastId_;
+  Entry& entry = entries_.emplace_back();
+  entry.id = ++lastId_;
+  entry.tick = std::move(tick);
+  return entry.id;
 }
 
 void Scheduler::Remove(TimerId id) {
@@ -27,12 +30,24 @@ void Scheduler::Start(TimerId id, int32_t intervalMs) {
   Entry* entry = Find(id);
   if (entry == nullptr) return;
   entry->running = true;
+  entry->seenIdle = false;
   entry->interval = EffectiveIntervalMicros(intervalMs);
   entry->deadline = now_ + entry->interval;
 }
 
 void Scheduler::Stop(TimerId id) {
   if (Entry* entry = Find(id)) entry->running = false;
+}
+
+void Scheduler::IdleWhile(TimerId id, std::function<bool()> idle) {
+  Entry* entry = Find(id);
+  if (entry == nullptr) return;
+  entry->idle = std::move(idle);
+  entry->seenIdle = false;
+}
+
+void Scheduler::Stir() {
+  for (Entry& entry : entries_) entry.seenIdle = false;
 }
 
 Scheduler::Entry* Scheduler::Find(TimerId id) {
@@ -45,6 +60,16 @@ std::optional<int64_t> Scheduler::NextDeadline() const {
   std::optional<int64_t> next;
   for (const Entry& entry : entries_) {
     if (entry.running && (!next || entry.deadline < *next)) next = entry.deadline;
+  }
+  return next;
+}
+
+std::optional<int64_t> Scheduler::NextWake() const {
+  std::optional<int64_t> next;
+  for (const Entry& entry : entries_) {
+    if (entry.running && !entry.seenIdle && (!next || entry.deadline < *next)) {
+      next = entry.deadline;
+    }
   }
   return next;
 }
@@ -68,9 +93,12 @@ void Scheduler::RunDue() {
     Entry& entry = *Find(due->id);
     entry.deadline += entry.interval;
     if (entry.deadline <= now_) entry.deadline = now_ + entry.interval;
+    entry.seenIdle = entry.idle && entry.idle();
+    if (entry.seenIdle) continue;
     // A copy, so the tick survives its timer being removed while it runs.
     const std::function<void()> tick = entry.tick;
     tick();
+    Stir();
   }
 }
 

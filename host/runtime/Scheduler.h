@@ -26,20 +26,31 @@ class TWIPKIT_API Scheduler : public TimerService {
   void Remove(TimerId id) override;
   void Start(TimerId id, int32_t intervalMs) override;
   void Stop(TimerId id) override;
+  void IdleWhile(TimerId id, std::function<bool()> idle) override;
 
   // The earliest pending deadline, if any timer is running.
   std::optional<int64_t> NextDeadline() const;
+  // The earliest deadline a process must wake for: that of every running timer but those
+  // whose idle test held when last asked, with nothing stirred since.
+  std::optional<int64_t> NextWake() const;
+  // Input arrived: what the idle tests look at may have changed. Each is asked again at its
+  // timer's next deadline, not at once, so a stream of input asks it once a beat at most.
+  void Stir();
   // Fires every timer whose deadline is at or before now, in deadline order, each at most
-  // once per call so a late clock never bursts.
+  // once per call so a late clock never bursts. A timer whose idle test holds keeps its beat
+  // but does not tick; a tick that runs stirs every timer.
   void RunDue();
 
  private:
   struct Entry {
-    TimerId id;
+    TimerId id = 0;
     std::function<void()> tick;
     bool running = false;
     int64_t interval = 0;
     int64_t deadline = 0;
+    std::function<bool()> idle;
+    // The idle test held when last asked, and nothing stirred since.
+    bool seenIdle = false;
   };
 
   Entry* Find(TimerId id);

@@ -146,11 +146,11 @@ void SdlPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
   CloseDestroyedWindows(host);
 }
 
-// An idle window wakes for every tick of its timers. On X the connection is waited on
-// directly, and SDL is asked for events only when the server sent something, or now and
-// then for what SDL does on time (a focus change it holds back, the screen saver).
+// A window wakes for every tick of its busy timers. On X the connection is waited on
+// directly, and SDL is asked for events only when the server sent something, or once a
+// second for what SDL does on time (a focus change it holds back, the screen saver).
 bool SdlPlatform::WaitForEvent(SDL_Event& event, int timeoutMillis) {
-  constexpr Uint64 kHousekeepingMillis = 100;
+  constexpr Uint64 kHousekeepingMillis = 1000;
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) return true;
   SDL_Window* window = views_.empty() ? nullptr : views_.front()->Get();
   switch (x11_wait::ForInput(window, timeoutMillis)) {

@@ -13,6 +13,32 @@ namespace {
 using Flush = int (*)(Display*);
 using EventsQueued = int (*)(Display*, int);
 
+// Where the last wait on a connection left it: every request up to sent was sent, and Xlib
+// had processed the replies and events up to processed, with no event waiting anywhere.
+struct Left {
+  Display* display = nullptr;
+  unsigned long sent = 0;
+  unsigned long processed = 0;
+};
+
+Left& LastWait() {
+  static Left left;
+  return left;
+}
+
+unsigned long LastRequest(Display* display) { return NextRequest(display) - 1; }
+
+// Sends what Xlib holds back, unless no request was made since the server last answered or
+// since the last wait. Xlib's flush reads the connection too, taking every event read off it
+// into Xlib's queue; true when it ran.
+bool SendRequests(Display* display, Flush flush, const Left& left) {
+  const unsigned long last = LastRequest(display);
+  if (last == LastKnownRequestProcessed(display) || (left.display == display && left.sent == last))
+    return false;
+  flush(display);
+  return true;
+}
+
 }  // namespace
 
 Woken ForInput(SDL_Window* window, int timeoutMillis) {
@@ -20,10 +46,15 @@ Woken ForInput(SDL_Window* window, int timeoutMillis) {
   static const auto eventsQueued = xlib::Load<EventsQueued>("XEventsQueued");
   Display* display = xlib::DisplayOf(window);
   if (display == nullptr || flush == nullptr || eventsQueued == nullptr) return Woken::kNotX11;
-  flush(display);
-  // Events read already, while waiting for a reply, will not make the connection readable
-  // again: they are taken into Xlib's queue here, with one read of the connection.
-  if (eventsQueued(display, QueuedAfterReading) > 0) return Woken::kInput;
+  Left& left = LastWait();
+  const bool read = SendRequests(display, flush, left);
+  // Events read off the connection while Xlib waited for a reply stay in XCB's queue, where
+  // they will not make the connection readable again. Only when Xlib processed something
+  // since the last wait can there be any; only then is the connection read to take them in.
+  const bool quiet =
+      read || (left.display == display && left.processed == LastKnownRequestProcessed(display));
+  if (eventsQueued(display, quiet ? QueuedAlready : QueuedAfterReading) > 0) return Woken::kInput;
+  left = {display, LastRequest(display), LastKnownRequestProcessed(display)};
   pollfd connection = {ConnectionNumber(display), POLLIN, 0};
   return poll(&connection, 1, timeoutMillis) == 0 ? Woken::kTimeout : Woken::kInput;
 }

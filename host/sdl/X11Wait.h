@@ -12,8 +12,8 @@ enum class Woken {
 };
 
 // Waits up to timeoutMillis for the X server to send anything over window's connection,
-// after sending what is buffered. A wait that times out reads the connection once, where
-// SDL's own wait reads it over a dozen times.
+// after sending what is buffered. Where no reply came in since the last wait, the connection
+// is read only once poll says it has input; SDL's own wait reads it over a dozen times.
 Woken ForInput(SDL_Window* window, int timeoutMillis);
 
 // Reads window's connection as the server sends, for timeoutMillis: a server that goes away

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "twipkit/host/widgets/IntervalTimer.h"
 
+#include <utility>
+
 #include "twipkit/host/widgets/Services.h"
 
 namespace twipkit {
@@ -25,6 +27,12 @@ void IntervalTimer::Enabled(bool vNewValue) {
   if (vNewValue == enabled_) return;
   enabled_ = vNewValue;
   Restart();
+}
+
+void IntervalTimer::IdleWhile(std::function<bool()> idle) {
+  if (TimerService* timers = Services::Timers(); timers != nullptr && id_ != 0) {
+    timers->IdleWhile(id_, std::move(idle));
+  }
 }
 
 void IntervalTimer::Restart() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "twipkit/Export.h"
@@ -22,6 +23,11 @@ class TWIPKIT_API IntervalTimer : public Widget {
   void Interval(int32_t vNewValue);
   bool Enabled() const { return enabled_; }
   void Enabled(bool vNewValue);
+  // For the control that owns the timer: while idle() holds, a tick would change nothing,
+  // and the host may leave it out without waking the process. Enabled, Interval and the
+  // beat of the ticks that do come stay as they are. idle() must only look, and stop holding
+  // only through what wakes the process: input, the window moving, a tick.
+  void IdleWhile(std::function<bool()> idle);
 
   Event<> Timer;
 

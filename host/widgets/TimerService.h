@@ -22,6 +22,9 @@ class TWIPKIT_API TimerService {
   // Starts a fresh count of intervalMs, as the clock's resolution allows.
   virtual void Start(TimerId id, int32_t intervalMs) = 0;
   virtual void Stop(TimerId id) = 0;
+  // While idle() holds, a tick would change nothing: the service may leave such ticks out,
+  // and need not wake for them, keeping the timer's beat. idle() only looks.
+  virtual void IdleWhile(TimerId id, std::function<bool()> idle) = 0;
 };
 
 }  // namespace twipkit

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,28 @@ TEST_F(Form1Test, HoldingAnArrowBoxRepeatsAfterTheHundredMillisecondDelay) {
   env.Advance(1000);
   EXPECT_EQ(form->ControlVScrollBarDR1.Value(), 258);
   env.Release();
+}
+
+// With the pointer resting anywhere, outside the window or over any part of it, the combo's
+// 1 ms watch included, the window has no tick to wake for once the first has looked.
+TEST_F(Form1Test, ARestingPointerLeavesTheWindowNothingToWakeFor) {
+  const Widget& button = *form->ControlCombo1.Find("CmdSelect");
+  float x = 0;
+  float y = 0;
+  button.ClientOriginInWindow(x, y);
+  struct Place {
+    const char* where;
+    float x, y;
+  } places[] = {{"outside", -600, -600},
+                {"over the combo's button", x + 112, y + 135},
+                {"over the text", 1500, 1500},
+                {"over a bar", 8250, 2000}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.where);
+    env.MoveToTwips(*form, place.x, place.y);
+    env.Advance(20);
+    EXPECT_EQ(env.Host().Timers().NextWake(), std::nullopt);
+  }
 }
 
 TEST_F(Form1Test, ResizingTheWindowLeavesEveryChildInPlace) {

@@ -134,6 +134,37 @@ TEST_F(GalleryTest, LoadStartsBothBarsAtZeroShowsItAndRunsTheHorizontalTimer) {
   EXPECT_EQ(timer.Interval(), 1);
 }
 
+// The horizontal bar's timer and the container bar's run at 1 ms from the start, but with
+// no arrow box held their ticks have nothing to do: the idle window asks for no wake. Each
+// box held asks for its ticks, and its bar steps as it is held.
+TEST_F(GalleryTest, TheIdleWindowWakesForNoTimerAndAHeldArrowBoxForItsSteps) {
+  const auto wakes = [this] { return env.Host().Timers().NextWake().has_value(); };
+  const auto& ctlBar = *gallery.CTL1.FindAs<ControlVScrollBar>("VScrollBar");
+  struct Case {
+    const Widget* bar;
+    const char* incBox;
+  };
+  const Case cases[] = {{&gallery.ControlHScrollBar1, "PictDroite"},
+                        {&gallery.ControlVScrollBar1, "PictBas"},
+                        {&ctlBar, "PictBas"}};
+  env.Advance(100);
+  EXPECT_FALSE(wakes());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bar->Name());
+    AimAtMiddle(PartOf(*c.bar, c.incBox));
+    env.Press();
+    EXPECT_TRUE(wakes());
+    env.Advance(100);
+    EXPECT_TRUE(wakes());
+    env.Release();
+    env.Advance(1);
+    EXPECT_FALSE(wakes());
+  }
+  EXPECT_GT(gallery.ControlHScrollBar1.Value(), 0);
+  EXPECT_GT(gallery.ControlVScrollBar1.Value(), 0);
+  EXPECT_GT(ctlBar.Value(), 0);
+}
+
 // Presses on the track, a drag and held arrow boxes, through the host: after every Change
 // the label beside the bar already shows the value raised.
 TEST_F(GalleryTest, EachValueLabelShowsItsBarsValueAsItChanges) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "twipkit/controls/combo/ControlCombo.h"
@@ -32,6 +33,12 @@ class ControlComboDropDownTest : public ::testing::Test, public ComboHarness {
  protected:
   void MoveAway() { env.MoveToWindow(window, kAwayX, kAwayY); }
   bool CloseArmed() { return Child<IntervalTimer>("TimerOff").Enabled(); }
+  // When the process would wake next with no input, in platform microseconds from now.
+  std::optional<int64_t> WakeIn() {
+    const auto wake = env.Host().Timers().NextWake();
+    if (!wake) return std::nullopt;
+    return *wake - env.Platform().NowMicros();
+  }
 };
 
 TEST_F(ControlComboDropDownTest, TheButtonOfAComboWithoutItemsDoesNothing) {
@@ -191,6 +198,38 @@ TEST_F(ControlComboDropDownTest, TicksOverAnUnchangedArrowRepaintNothing) {
     EXPECT_EQ(env.Platform().Presents() - before, step.presents);
     EXPECT_EQ(ArrowColour(), step.arrow);
   }
+}
+
+// The watch asks for a wake only where its next tick may have something to do: after input,
+// and after a tick that ran, for one look at the next beat. A tick finds something to do when
+// the pointer moved onto the button (the arrow turns red) or off the open panel (the close
+// is armed); then the close itself wakes the process a second on. Otherwise nothing does.
+TEST_F(ControlComboDropDownTest, ThePointerWatchWakesTheProcessOnlyForATickThatChangesSomething) {
+  constexpr std::optional<int64_t> kNextBeat = 1000;
+  Fill(11);
+  MoveAway();
+  env.Advance(5);
+  EXPECT_EQ(WakeIn(), std::nullopt);
+  env.MoveToWindow(window, kButtonX + 7, kButtonY + 9);
+  EXPECT_EQ(WakeIn(), kNextBeat);
+  env.Advance(1);
+  EXPECT_EQ(ArrowColour(), kRed);
+  EXPECT_EQ(WakeIn(), kNextBeat);
+  env.Advance(1);
+  EXPECT_EQ(WakeIn(), std::nullopt);
+  ClickButton();
+  env.Advance(5);
+  EXPECT_EQ(WakeIn(), std::nullopt);
+  MoveAway();
+  EXPECT_EQ(WakeIn(), kNextBeat);
+  env.Advance(1);
+  EXPECT_TRUE(CloseArmed());
+  env.Advance(1);
+  EXPECT_EQ(WakeIn(), std::optional<int64_t>{999'000});
+  env.Advance(999);
+  EXPECT_FALSE(Panel().Visible());
+  env.Advance(1);
+  EXPECT_EQ(WakeIn(), std::nullopt);
 }
 
 TEST_F(ControlComboDropDownTest, TheOpenPanelClosesOneSecondAfterTheFirstTickOutside) {

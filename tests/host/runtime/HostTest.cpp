@@ -145,8 +145,11 @@ class WaitingPlatform : public HeadlessPlatform {
   void PumpEvents(Host&, int64_t timeoutMicros) override {
     waits.push_back(timeoutMicros);
     SetNowMicros(NowMicros() + timeoutMicros);
+    if (onWait) onWait();
   }
   std::vector<int64_t> waits;
+  // What arrives while the loop waits.
+  std::function<void()> onWait;
 };
 
 // A window with a 2.5 s timer; what its ticks do is the test's.
@@ -178,6 +181,29 @@ TEST(HostLoopTest, RunLoopWaitsForTheNextTimerASecondAtMostAndEndsWithTheLastWin
   ASSERT_GE(platform.waits.size(), 6u);
   EXPECT_EQ(std::vector<int64_t>(platform.waits.begin(), platform.waits.begin() + 6),
             (std::vector<int64_t>{1'000'000, 1'000'000, 500'000, 1'000'000, 1'000'000, 500'000}));
+}
+
+// A 1 ms timer that is idle asks for no wake once its first tick has found it so: the loop
+// then sleeps a second at a time, as with no timer, until what arrives in the second of them
+// makes it busy; it then ticks at once.
+TEST(HostLoopTest, RunLoopSleepsThroughTheTicksOfAnIdleTimer) {
+  WaitingPlatform platform;
+  Host host(platform);
+  bool idle = true;
+  std::vector<int64_t> ticks;
+  SlowWindow* window = nullptr;
+  window = &host.Create<SlowWindow>([&] {
+    ticks.push_back(platform.NowMicros());
+    host.Close(*window);
+  });
+  window->timer.Interval(1);
+  window->timer.IdleWhile([&idle] { return idle; });
+  platform.onWait = [&] { idle = platform.waits.size() < 3; };
+  host.Open(*window);
+  EXPECT_EQ(host.RunLoop(), 0);
+  EXPECT_EQ(ticks, (std::vector<int64_t>{2'001'000}));
+  EXPECT_EQ(std::vector<int64_t>(platform.waits.begin(), platform.waits.begin() + 3),
+            (std::vector<int64_t>{1000, 1'000'000, 1'000'000}));
 }
 
 // While a host lives the widgets reach it through Services; one made while another lives

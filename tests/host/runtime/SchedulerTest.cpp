@@ -82,6 +82,56 @@ TEST_F(SchedulerTest, OnlyRunningTimersHaveADeadline) {
   EXPECT_TRUE(entries.empty());
 }
 
+// A ticks every 10 ms, B every 15 ms and is idle while the flag says so. B's idle ticks are
+// left out on its beat, and once a tick of its own has found it idle it asks for no wake until
+// something stirs: input, or another timer's tick. Its test is then asked at its next
+// deadline, and from there it ticks on the beat it kept.
+TEST_F(SchedulerTest, AnIdleTimerKeepsItsBeatButNeitherTicksNorWakesUntilStirred) {
+  bool idle = true;
+  const auto a = Add("A");
+  const auto b = Add("B");
+  scheduler.Start(a, 10);
+  scheduler.Start(b, 15);
+  int32_t asked = 0;
+  scheduler.IdleWhile(b, [&] {
+    ++asked;
+    return idle;
+  });
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{10'000});
+  scheduler.Stop(a);
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{15'000});  // not asked yet
+  scheduler.Start(a, 10);
+  for (const int64_t ms : {10, 15, 20, 30}) RunAt(ms);
+  EXPECT_EQ(entries, (std::vector<std::string>{"A@10", "A@20", "A@30"}));
+  EXPECT_EQ(asked, 2);  // at 15 and 30, B's deadlines
+  scheduler.Stop(a);
+  EXPECT_EQ(scheduler.NextDeadline(), std::optional<int64_t>{45'000});
+  EXPECT_EQ(scheduler.NextWake(), std::nullopt);
+  idle = false;
+  EXPECT_EQ(scheduler.NextWake(), std::nullopt);
+  scheduler.Stir();
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{45'000});
+  EXPECT_EQ(asked, 2);  // a stir asks nothing by itself
+  for (const int64_t ms : {45, 60}) RunAt(ms);
+  EXPECT_EQ(entries, (std::vector<std::string>{"A@10", "A@20", "A@30", "B@45", "B@60"}));
+  // Idle from a tick of its own on, as the tick leaves nothing more to do: its own tick
+  // stirred it, so the next deadline asks once more.
+  entries.clear();
+  scheduler.IdleWhile(b, [this] { return !entries.empty(); });
+  RunAt(75);
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{90'000});
+  RunAt(90);
+  EXPECT_EQ(entries, (std::vector<std::string>{"B@75"}));
+  EXPECT_EQ(scheduler.NextWake(), std::nullopt);
+  // A fresh count is asked again.
+  scheduler.Start(b, 15);
+  EXPECT_EQ(scheduler.NextWake(), std::optional<int64_t>{105'000});
+  // Gone with its timer.
+  scheduler.Remove(b);
+  scheduler.IdleWhile(b, [] { return true; });
+  EXPECT_EQ(scheduler.NextDeadline(), std::nullopt);
+}
+
 TEST_F(SchedulerTest, UnknownIdsAreIgnored) {
   const auto a = Add("A");
   scheduler.Remove(a);
