@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The demonstration window's costs a user meets: opening it, a DR bar drag move and a move
-// over the combo's open rows from the pointer event to the pixels on the window surface, and
-// composing the whole window set beside a plain copy of its frame.
+// over the combo's open rows from the pointer event to the pixels on the window surface (each
+// after a sleep and hot), and composing the whole window set beside a plain copy of its frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,15 +18,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How the process spends the gap before each timed step: asleep, as a pointer moving at a
+// human pace finds it (the step then pays for waking up), or spinning, so that the step
+// finds it running with its caches warm.
+enum class Gap { kSleep, kSpin };
+
+void WaitOut(Gap gap, Clock::duration length) {
+  if (gap == Gap::kSleep) {
+    std::this_thread::sleep_for(length);
+    return;
+  }
+  const Clock::time_point end = Clock::now() + length;
+  while (Clock::now() < end) {
+  }
+}
+
 // Presents are paced at least 4 ms apart. Each iteration first lets that gap pass, untimed,
-// so it times the move's own work as a pointer moving at a human pace meets it; prepare runs
-// untimed before each step.
+// so it times the move's own work; prepare runs untimed before each step.
 template <typename Step, typename Prepare = void (*)()>
 void TimeEachStep(
-    benchmark::State& state, Step step, Prepare prepare = [] {}) {
+    benchmark::State& state, Gap gap, Step step, Prepare prepare = [] {}) {
   for (auto _ : state) {
     prepare();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitOut(gap, std::chrono::milliseconds(5));
     const Clock::time_point start = Clock::now();
     step();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -35,23 +49,30 @@ void TimeEachStep(
 
 // A press beside the vertical bar's thumb starts a drag; the pointer then moves two pixels
 // up and down the track, and every move repaints the thumb and presents it.
-void BM_DrDragMoveToPresent(benchmark::State& state) {
+void BM_DrDragMoveToPresent(benchmark::State& state, Gap gap) {
   bench::OffscreenDesktop desktop;
   Form1& form = desktop.Open<Form1>();
   desktop.Press(form, 550, 100);
   int32_t y = 100;
-  TimeEachStep(state, [&] {
+  TimeEachStep(state, gap, [&] {
     y = y == 100 ? 102 : 100;
     desktop.Move(form, 550, y, button::kLeft);
   });
 }
-BENCHMARK(BM_DrDragMoveToPresent)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrDragMoveToPresent, after_sleep, Gap::kSleep)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrDragMoveToPresent, hot, Gap::kSpin)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 
 // The combo's panel open, the pointer moves between its second and third rows, so every move
 // moves the highlight. The pointer watch keeps ticking; as SDL's offscreen pointer never
 // enters the window, the watch closes the panel after a second, and it is opened again
 // between two timed moves.
-void BM_ComboRowMoveToPresent(benchmark::State& state) {
+void BM_ComboRowMoveToPresent(benchmark::State& state, Gap gap) {
   bench::OffscreenDesktop desktop;
   Form1& form = desktop.Open<Form1>();
   ControlCombo& combo = form.ControlCombo1;
@@ -59,7 +80,7 @@ void BM_ComboRowMoveToPresent(benchmark::State& state) {
   int32_t y = 104;
   int32_t highlightMoves = 0;
   TimeEachStep(
-      state,
+      state, gap,
       [&] {
         const int16_t row = combo.ListGetIndex();
         y = y == 104 ? 118 : 104;
@@ -73,7 +94,11 @@ void BM_ComboRowMoveToPresent(benchmark::State& state) {
     state.SkipWithError("a move over the rows left the highlight where it was");
   }
 }
-BENCHMARK(BM_ComboRowMoveToPresent)
+BENCHMARK_CAPTURE(BM_ComboRowMoveToPresent, after_sleep, Gap::kSleep)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComboRowMoveToPresent, hot, Gap::kSpin)
     ->UseManualTime()
     ->Iterations(400)
     ->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Moving the caret of a multi-line text box that holds 1 MB of text, the way the text box
-// control's scroll bar moves it: each SelStart jumps a third of the text on, so the view
-// scrolls every time.
+// A multi-line text box that holds 1 MB of text: moving its caret the way the text box
+// control's scroll bar moves it (each SelStart jumps a third of the text on, so the view
+// scrolls every time), and adding one character at its end.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -55,6 +55,35 @@ BENCHMARK(BM_SelStartOneMegabyte)->Unit(benchmark::kMicrosecond);
 // The same with the window composed afresh after each move, as the next present does.
 void BM_SelStartOneMegabyteAndRepaint(benchmark::State& state) { MoveCaretOnAThird(state, true); }
 BENCHMARK(BM_SelStartOneMegabyteAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// One character typed with the caret at the end, as the user adds to the text. A fixed
+// count of iterations keeps the text at 1 MB however fast each is.
+void BM_TypeAtEndOfOneMegabyte(benchmark::State& state) {
+  HeadlessHost env;
+  BigTextWindow& window = env.Open<BigTextWindow>();
+  window.box.SelStart(window.box.TextLength());
+  for (auto _ : state) window.box.TextInput("x");
+  state.counters["chars"] = window.box.TextLength();
+}
+BENCHMARK(BM_TypeAtEndOfOneMegabyte)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// One character added by writing the whole text, as the text box control adds its entries.
+void BM_AppendByTextOfOneMegabyte(benchmark::State& state) {
+  HeadlessHost env;
+  BigTextWindow& window = env.Open<BigTextWindow>();
+  for (auto _ : state) window.box.Text(window.box.Text() + 'x');
+  state.counters["chars"] = window.box.TextLength();
+}
+BENCHMARK(BM_AppendByTextOfOneMegabyte)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// One character added through Append, the path the text box control takes now.
+void BM_AppendOneMegabyte(benchmark::State& state) {
+  HeadlessHost env;
+  BigTextWindow& window = env.Open<BigTextWindow>();
+  for (auto _ : state) window.box.Append("x");
+  state.counters["chars"] = window.box.TextLength();
+}
+BENCHMARK(BM_AppendOneMegabyte)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace twipkit

@@ -5,31 +5,31 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "twipkit/app/Form1.h"
-#include "twipkit/app/Gallery.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/pixels/OutputFile.h"
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/tools/snapshot/SnapshotScript.h"
+#include "twipkit/tools/snapshot/SnapshotWindows.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageHead =
     "usage: twipkit-snapshot [--window NAME] OUTPUT.png [ACTION...]\n"
     "       twipkit-snapshot --help | --version\n"
     "\n"
     "Opens a window without a display, runs its Load, replays the pointer, wheel and key\n"
-    "actions in order and writes the window to OUTPUT.png. NAME is form1, the\n"
-    "demonstration window (the default), or gallery, the gallery window. A file is replaced\n"
-    "only once the whole picture is written; a device or a FIFO (/dev/stdout in a pipe) is\n"
-    "written in place, whatever its name.\n"
+    "actions in order and writes the window to OUTPUT.png. A file is replaced only once the\n"
+    "whole picture is written; a device or a FIFO (/dev/stdout in a pipe) is written in\n"
+    "place, whatever its name.\n"
+    "\n"
+    "Windows (NAME); a control's window holds it alone, 10 pixels in from its edges:\n";
+
+constexpr const char* kUsageTail =
     "\n"
     "Actions (X, Y in pixels from the window's client area; BUTTON left, right or middle,\n"
     "left when left out):\n"
@@ -46,20 +46,23 @@ constexpr const char* kUsage =
     "\n"
     "Example: twipkit-snapshot held.png press:546,290 wait:300\n"
     "         twipkit-snapshot picked.png wheel:120,100,-3 key:alt+down key:down key:enter\n"
+    "         twipkit-snapshot --window control-combo open.png press:157,19 release:157,19\n"
     "\n"
     "Ends with status 0 once the picture is written, 1 when it cannot be written, 2 for\n"
     "arguments it does not take and when the default font is not installed.\n";
 
-using WindowOpener = std::function<twipkit::Window&(twipkit::HeadlessHost&)>;
+// The windows' names in a column wide enough for the longest.
+constexpr size_t kNameColumn = 25;
 
-const std::map<std::string, WindowOpener>& Windows() {
-  static const std::map<std::string, WindowOpener> windows = {
-      {"form1",
-       [](twipkit::HeadlessHost& env) -> twipkit::Window& { return env.Open<twipkit::Form1>(); }},
-      {"gallery",
-       [](twipkit::HeadlessHost& env) -> twipkit::Window& { return env.Open<twipkit::Gallery>(); }},
-  };
-  return windows;
+std::string Usage() {
+  std::string usage = kUsageHead;
+  const auto& windows = twipkit::SnapshotWindows::All();
+  for (const auto& window : windows) {
+    const std::string name = "  " + window.name;
+    usage += name + std::string(name.size() < kNameColumn ? kNameColumn - name.size() : 1, ' ') +
+             window.shows + (&window == &windows.front() ? " (the default)" : "") + "\n";
+  }
+  return usage + kUsageTail;
 }
 
 // The file is a PNG, so its name says so; any other name would mislead whoever opens it.
@@ -82,22 +85,24 @@ int Fail(const std::string& message, int status) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kUsage;
+    std::cout << Usage();
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
     std::cout << "twipkit-snapshot " << TWIPKIT_VERSION << "\n";
     return 0;
   }
-  std::string windowName = "form1";
+  std::string windowName = twipkit::SnapshotWindows::All().front().name;
   if (!args.empty() && args[0] == "--window") {
-    if (args.size() < 2) return Fail("--window needs a name: form1 or gallery", 2);
+    if (args.size() < 2) {
+      return Fail("--window needs a name: " + twipkit::SnapshotWindows::NameList(), 2);
+    }
     windowName = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
-  const auto opener = Windows().find(windowName);
-  if (opener == Windows().end()) {
-    return Fail("no window named '" + windowName + "': form1 or gallery", 2);
+  const twipkit::SnapshotWindows::Entry* window = twipkit::SnapshotWindows::Find(windowName);
+  if (window == nullptr) {
+    return Fail("no window named '" + windowName + "': " + twipkit::SnapshotWindows::NameList(), 2);
   }
   if (args.empty() || args[0].empty() || args[0][0] == '-') {
     return Fail("needs an output file (see --help)", 2);
@@ -110,9 +115,9 @@ int main(int argc, char** argv) {
     const auto script =
         twipkit::SnapshotScript::Parse(std::vector<std::string>(args.begin() + 1, args.end()));
     twipkit::HeadlessHost env;
-    twipkit::Window& window = opener->second(env);
-    script.Replay(env, window);
-    env.Snapshot(window, args[0]);
+    twipkit::Window& opened = window->open(env);
+    script.Replay(env, opened);
+    env.Snapshot(opened, args[0]);
   } catch (const twipkit::ScriptError& error) {
     return Fail(std::string(error.what()) + " (see --help)", 2);
   } catch (const twipkit::PictureError& error) {

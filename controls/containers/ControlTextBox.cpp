@@ -44,8 +44,10 @@ void ControlTextBox::Resize() {
   ControlVScrollBarDR1.DelayRep(kRepeatDelayMs);
 }
 
+// Each entry lengthens the text as writing it back lengthened would, a Change each, at the
+// cost of the entry alone.
 void ControlTextBox::AppendNumberedEntries() {
-  for (int32_t i = 1; i <= kEntryCount; ++i) Text1.Text(Text1.Text() + std::to_string(i) + '\t');
+  for (int32_t i = 1; i <= kEntryCount; ++i) Text1.Append(std::to_string(i) + '\t');
 }
 
 void ControlTextBox::ControlVScrollBarDR1_Change(int32_t& m_value) { Text1.SelStart(m_value); }

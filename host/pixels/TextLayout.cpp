@@ -28,7 +28,7 @@ void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth
   const bool sameLines = multiLine == multiLine_ && wrapWidth == wrapWidth_;
   multiLine_ = multiLine;
   wrapWidth_ = wrapWidth;
-  int32_t first = sameLines ? FirstAltered(unchangedBytes) : 0;
+  const int32_t first = sameLines ? FirstAltered(unchangedBytes) : 0;
   // Lines start at distinct characters, so the kept lines are those before first's.
   lines_.resize(first == 0 ? 0 : static_cast<size_t>(LineOf(first)));
   Decode(text, first);
@@ -36,15 +36,34 @@ void TextLayout::Update(std::string_view text, bool multiLine, int32_t wrapWidth
   advances_.resize(codes_.size());
   std::fill(xs_.begin() + first, xs_.end(), 0);
   std::fill(advances_.begin() + first, advances_.end(), 0);
+  if (multiLine) {
+    LayOutParagraphsFrom(first, wrapWidth);
+  } else {
+    LayOutOneLineFrom(first);
+  }
+}
+
+// Laying out from the start of a line is laying out a paragraph that starts there.
+void TextLayout::LayOutParagraphsFrom(int32_t first, int32_t wrapWidth) {
   const int32_t total = CharCount();
-  // Laying out from the start of a line is laying out a paragraph that starts there.
   for (;;) {
-    const int32_t last = multiLine ? ParagraphEnd(first) : total;
-    LayOutParagraph(first, last, multiLine, wrapWidth);
+    const int32_t last = ParagraphEnd(first);
+    LayOutParagraph(first, last, wrapWidth);
     if (last >= total) break;
     first = last + BreakLength(last);
     lines_.back().next = first;
   }
+}
+
+// Without wrapping, the character at first stands where the one before it ends.
+void TextLayout::LayOutOneLineFrom(int32_t first) {
+  int32_t x = 0;
+  if (first > 0) {
+    const auto before = static_cast<size_t>(first - 1);
+    x = NarrowToInt32(int64_t{xs_[before]} + advances_[before]);
+  }
+  const int32_t total = CharCount();
+  lines_.push_back({0, total, total, ReflowFrom(first, total, x)});
 }
 
 int32_t TextLayout::FirstAltered(size_t unchangedBytes) const {
@@ -53,6 +72,8 @@ int32_t TextLayout::FirstAltered(size_t unchangedBytes) const {
   constexpr size_t kSequenceTail = 3;
   if (unchangedBytes <= kSequenceTail) return 0;
   const int32_t changed = IndexAtByte(unchangedBytes - kSequenceTail);
+  // On one line that does not wrap, a character's place depends on those before it alone.
+  if (!multiLine_) return changed;
   // A wrapped line ends where a character no longer fits, and that character lies in the
   // next line, or in the one after when a word longer than a line was cut: the line two
   // before the change is the first whose end the change can move.
@@ -113,19 +134,19 @@ int32_t TextLayout::BreakLength(int32_t index) const {
   return codes_[at] == U'\r' && at + 1 < codes_.size() && codes_[at + 1] == U'\n' ? 2 : 1;
 }
 
-void TextLayout::LayOutParagraph(int32_t first, int32_t last, bool wrap, int32_t wrapWidth) {
+void TextLayout::LayOutParagraph(int32_t first, int32_t last, int32_t wrapWidth) {
   int32_t lineStart = first;
   int32_t breakAfter = first;  // just after the line's last blank; lineStart while none
   int32_t x = 0;
   for (int32_t i = first; i < last; ++i) {
     int32_t advance = Advance(i, x);
     // Blanks may hang past the edge; the line then ends after them.
-    while (wrap && i > lineStart && !IsBlank(i) && int64_t{x} + advance > wrapWidth) {
+    while (i > lineStart && !IsBlank(i) && int64_t{x} + advance > wrapWidth) {
       const int32_t cut = breakAfter > lineStart ? breakAfter : i;
       lines_.push_back({lineStart, cut, cut, cut < i ? xs_[static_cast<size_t>(cut)] : x});
       lineStart = cut;
       breakAfter = cut;
-      x = ReflowFrom(cut, i);
+      x = ReflowFrom(cut, i, 0);
       advance = Advance(i, x);
     }
     xs_[static_cast<size_t>(i)] = x;
@@ -136,9 +157,8 @@ void TextLayout::LayOutParagraph(int32_t first, int32_t last, bool wrap, int32_t
   lines_.push_back({lineStart, last, last, x});
 }
 
-// Places characters [first, last) again from the start of a fresh line; returns the x after.
-int32_t TextLayout::ReflowFrom(int32_t first, int32_t last) {
-  int32_t x = 0;
+// Places characters [first, last) again from x on in their line; returns the x after.
+int32_t TextLayout::ReflowFrom(int32_t first, int32_t last, int32_t x) {
   for (int32_t i = first; i < last; ++i) {
     const auto at = static_cast<size_t>(i);
     xs_[at] = x;

@@ -50,7 +50,8 @@ class TWIPKIT_API TextLayout {
 
   // Lays text out again; wrapWidth only matters when multiLine is set. When the first
   // unchangedBytes of text are those of the text last laid out, with the same multiLine and
-  // wrapWidth, only the lines from a little before them on are laid out again.
+  // wrapWidth, only the lines from a little before them on are laid out again (on one line,
+  // the characters from a little before them on).
   void Update(std::string_view text, bool multiLine, int32_t wrapWidth, size_t unchangedBytes = 0);
 
   int32_t CharCount() const;
@@ -87,8 +88,10 @@ class TWIPKIT_API TextLayout {
   void Decode(std::string_view text, int32_t from);
   int32_t ParagraphEnd(int32_t from) const;
   int32_t BreakLength(int32_t index) const;
-  void LayOutParagraph(int32_t first, int32_t last, bool wrap, int32_t wrapWidth);
-  int32_t ReflowFrom(int32_t first, int32_t last);
+  void LayOutParagraphsFrom(int32_t first, int32_t wrapWidth);
+  void LayOutParagraph(int32_t first, int32_t last, int32_t wrapWidth);
+  void LayOutOneLineFrom(int32_t first);
+  int32_t ReflowFrom(int32_t first, int32_t last, int32_t x);
   int32_t Advance(int32_t index, int32_t x);
   int32_t GlyphWidth(char32_t code);
   int32_t MeasureGlyph(char32_t code) const;

@@ -31,13 +31,19 @@ TextBox::TextBox(std::string name, bool multiLine)
 
 void TextBox::Text(std::string vNewValue) {
   const bool changed = vNewValue != text_;
-  // Text that only grows at its end (the text box control appends its entries one by one)
-  // is laid out again from near its end.
+  // Text that only grows at its end is laid out again from near its end.
   const bool appended = vNewValue.size() > text_.size() && vNewValue.starts_with(text_);
   const size_t unchangedBytes = appended ? text_.size() : 0;
   text_ = std::move(vNewValue);
   Relayout(unchangedBytes);
   if (changed) Change.Raise();
+}
+
+void TextBox::Append(std::string_view more) {
+  const size_t unchangedBytes = text_.size();
+  text_ += more;
+  Relayout(unchangedBytes);
+  if (!more.empty()) Change.Raise();
 }
 
 int32_t TextBox::SelStart() const { return std::min(caret_, anchor_); }

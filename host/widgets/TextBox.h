@@ -27,6 +27,10 @@ class TWIPKIT_API TextBox : public Widget {
   // Stores the text as given; caret and selection are clamped into it. Raises Change
   // when the text differs.
   void Text(std::string vNewValue);
+  // Lengthens the text at its end: the same as Text(Text() + more) for the caret, the
+  // selection, the view and Change, without copying or comparing the text already there,
+  // so that a text grown piece by piece costs what the pieces add.
+  void Append(std::string_view more);
   // The text's length in characters, the unit of SelStart.
   int32_t TextLength() const { return layout_.CharCount(); }
   int32_t SelStart() const;

@@ -325,6 +325,7 @@ TEST_F(TextLayoutTest, LayingOutOnlyWhatChangedGivesTheWholeTextsLayout) {
     edits.push_back(text);
   }
   cases.push_back({"random edits", true, 45, edits});
+  cases.push_back({"random edits on one line", false, 45, edits});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TextLayout laid(font_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -146,6 +147,94 @@ TEST_F(TextBoxTest, ChangeFollowsTheTextOnlyWhenItDiffers) {
   host_.Key(Key::kDelete);  // at the end: nothing to delete
   host_.Type("\x01");       // nothing typeable
   EXPECT_EQ(changes, 1);
+}
+
+// What a program sees of a box after a write of its text.
+struct Seen {
+  std::string text;
+  int32_t selStart, selLength, firstLine, offset, lines;
+  bool operator==(const Seen&) const = default;
+};
+
+Seen See(const TextBox& box) {
+  return {box.Text(),
+          box.SelStart(),
+          box.SelLength(),
+          box.FirstVisibleLine(),
+          box.HorizontalOffset(),
+          box.LineCount()};
+}
+
+// Appending is writing the text back lengthened, less the copy: after every piece the same
+// text, caret, selection, lines and view, and a Change for each piece that adds anything,
+// with the text already lengthened when it comes. Each write also brings a view the wheel
+// took away back to the caret.
+TEST_F(TextBoxTest, AppendingIsWritingTheTextBackLengthened) {
+  struct Case {
+    const char* name;
+    bool multiLine;
+    std::string text;
+    int32_t start, length;
+    int32_t notches;  // turned on the box before the pieces come
+    std::vector<std::string> pieces;
+  };
+  std::vector<std::string> entries;
+  for (int i = 201; i <= 260; ++i) entries.push_back(std::to_string(i) + '\t');
+  const Case cases[] = {
+      {"entries, the caret at the start", true, NumberedEntries(), 0, 0, 0, entries},
+      {"entries, a selection at the end", true, NumberedEntries(), 680, 12, 0, entries},
+      {"a view wheeled off the caret", true, NumberedEntries(), 0, 0, -3, {"x"}},
+      {"nothing, a view wheeled off the caret", true, NumberedEntries(), 0, 0, -3, {""}},
+      // Four characters, then three once the sequence is whole: the caret is clamped.
+      {"a sequence completed, a CR paired",
+       true,
+       "ab\xE2\x82",
+       4,
+       0,
+       0,
+       {"\xAC", "\r", "\n", "cd"}},
+      {"one line scrolled sideways", false, std::string(60, '8'), 60, 0, 0, {"9", "99999", ""}},
+      {"one line, the caret at its start", false, std::string(60, '8'), 0, 3, 0, {"\t", "9"}},
+  };
+  EditWindow& other = host_.Open<EditWindow>();
+  std::vector<Seen> appendedChanges;
+  std::vector<Seen> rewrittenChanges;
+  const auto record = [](TextBox& box, std::vector<Seen>& changes) {
+    box.Change += [&box, &changes] { changes.push_back(See(box)); };
+  };
+  record(line_, appendedChanges);
+  record(page_, appendedChanges);
+  record(other.Line(), rewrittenChanges);
+  record(other.Page(), rewrittenChanges);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextBox& appended = c.multiLine ? page_ : line_;
+    TextBox& rewritten = c.multiLine ? other.Page() : other.Line();
+    for (TextBox* box : {&appended, &rewritten}) {
+      box->Text(c.text);
+      box->SelStart(c.start);
+      box->SelLength(c.length);
+      box->WheelTurned(c.notches);
+    }
+    appendedChanges.clear();
+    rewrittenChanges.clear();
+    for (const std::string& piece : c.pieces) {
+      SCOPED_TRACE(piece);
+      appended.Append(piece);
+      rewritten.Text(rewritten.Text() + piece);
+      EXPECT_EQ(See(appended), See(rewritten));
+    }
+    EXPECT_EQ(appendedChanges, rewrittenChanges);
+    EXPECT_EQ(appendedChanges.size(),
+              static_cast<size_t>(std::count_if(c.pieces.begin(), c.pieces.end(),
+                                                [](const std::string& p) { return !p.empty(); })));
+  }
+  page_.Text("ab\t");
+  page_.Append(page_.Text());  // a piece that is the text itself
+  EXPECT_EQ(page_.Text(), "ab\tab\t");
+  page_.Locked(true);  // the program may still write it
+  page_.Append("c");
+  EXPECT_EQ(page_.Text(), "ab\tab\tc");
 }
 
 TEST_F(TextBoxTest, KeysEditAndMoveTheCaret) {
