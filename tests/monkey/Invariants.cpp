@@ -11,7 +11,6 @@
 #include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
 #include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
 #include "twipkit/host/headless/HeadlessHost.h"
-#include "twipkit/host/pixels/PixelBuffer.h"
 #include "twipkit/host/runtime/PointerDispatcher.h"
 #include "twipkit/host/values/Numeric.h"
 #include "twipkit/host/widgets/APi.h"
@@ -19,6 +18,7 @@
 #include "twipkit/host/widgets/PictureBox.h"
 #include "twipkit/host/widgets/Shape.h"
 #include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 
 namespace twipkit {
 namespace {
@@ -187,26 +187,6 @@ Broken CursorInvariant(HeadlessHost& env, Window& window) {
   return "confinement " + RectText(clip) + " reaches no track: no move can end the drag";
 }
 
-// The frame composed from what was damaged shows what composing the whole window shows.
-Broken FrameAsComposedWhole(HeadlessHost& env, Window& window) {
-  const PixelBuffer& damaged = env.Render(window);
-  const PixelBuffer whole = env.RenderWhole(window);
-  if (damaged.Pixels() == whole.Pixels()) return {};
-  if (damaged.Width() != whole.Width() || damaged.Height() != whole.Height()) {
-    return "frame " + std::to_string(damaged.Width()) + "x" + std::to_string(damaged.Height()) +
-           ", the window composed afresh " + std::to_string(whole.Width()) + "x" +
-           std::to_string(whole.Height());
-  }
-  for (int32_t y = 0; y < whole.Height(); ++y) {
-    for (int32_t x = 0; x < whole.Width(); ++x) {
-      if (damaged.Pixel(x, y) == whole.Pixel(x, y)) continue;
-      return "frame pixel " + std::to_string(x) + "," + std::to_string(y) +
-             " differs from the whole window composed afresh";
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 std::optional<std::string> BrokenInvariant(HeadlessHost& env, Window& window) {
@@ -214,7 +194,7 @@ std::optional<std::string> BrokenInvariant(HeadlessHost& env, Window& window) {
     if (Broken broken = ControlInvariant(*widget)) return broken;
   }
   if (Broken broken = CursorInvariant(env, window)) return broken;
-  return FrameAsComposedWhole(env, window);
+  return testing_support::DamagedFrameDiffers(env, window);
 }
 
 std::optional<std::string> FreeTheCursor(HeadlessHost& env, Window& window) {
