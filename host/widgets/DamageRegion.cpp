@@ -6,12 +6,15 @@
 namespace twipkit {
 namespace {
 
-int64_t Area(PixelRect rect) {
-  return rect.Empty() ? 0 : int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
+// In doubles: the extents of rectangles anywhere in 32-bit space overflow any integer sum.
+double Area(PixelRect rect) {
+  if (rect.Empty()) return 0.0;
+  return static_cast<double>(int64_t{rect.right} - rect.left) *
+         static_cast<double>(int64_t{rect.bottom} - rect.top);
 }
 
 // The pixels the union of a and b covers that neither of them does.
-int64_t Waste(PixelRect a, PixelRect b) {
+double Waste(PixelRect a, PixelRect b) {
   return Area(Union(a, b)) - Area(a) - Area(b) + Area(Intersect(a, b));
 }
 
@@ -23,7 +26,7 @@ void DamageRegion::Add(PixelRect rect) {
   if (rect.Empty()) return;
   for (;;) {
     auto merged = std::find_if(rects_.begin(), rects_.end(), [rect](PixelRect held) {
-      return Overlap(held, rect) || Waste(held, rect) <= kMergeSlackPixels;
+      return Overlap(held, rect) || Waste(held, rect) <= static_cast<double>(kMergeSlackPixels);
     });
     if (merged == rects_.end()) {
       if (rects_.size() < kMaxRects) {
