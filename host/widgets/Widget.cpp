@@ -203,14 +203,20 @@ void Widget::ZOrder(int32_t position) {
   Refresh();
 }
 
+// By index: a visit that adds a child leaves the walk valid.
+template <typename Visit>
+void Widget::ForEachInPaintOrder(Visit visit) const {
+  for (const Layer layer : {Layer::kWindowless, Layer::kWindowed}) {
+    for (size_t i = 0; i < stacking_.size(); ++i) {
+      if (stacking_[i]->layer_ == layer) visit(*stacking_[i]);
+    }
+  }
+}
+
 std::vector<Widget*> Widget::PaintOrder() const {
   std::vector<Widget*> order;
   order.reserve(stacking_.size());
-  for (const Layer layer : {Layer::kWindowless, Layer::kWindowed}) {
-    for (Widget* child : stacking_) {
-      if (child->layer_ == layer) order.push_back(child);
-    }
-  }
+  ForEachInPaintOrder([&order](Widget& child) { order.push_back(&child); });
   return order;
 }
 
@@ -292,7 +298,11 @@ void Widget::PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, Pix
   const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
   const PixelRect childClip = Intersect(client, visibleArea);
   if (childClip.Empty()) return;
-  for (Widget* child : PaintOrder()) child->PaintTree(frame, client.left, client.top, childClip);
+  PaintChildren(frame, client.left, client.top, childClip);
+}
+
+void Widget::PaintChildren(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip) {
+  ForEachInPaintOrder([&](Widget& child) { child.PaintTree(frame, originX, originY, clip); });
 }
 
 void Widget::PaintSelf(PixelBuffer&, PixelRect, PixelRect) {}

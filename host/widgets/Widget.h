@@ -168,6 +168,11 @@ class TWIPKIT_API Widget {
   // Paints the widget and its children onto frame; origin is the container's client
   // origin in frame pixels and clip bounds what may be touched.
   void PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  // Paints the children in PaintOrder, origin being the client origin: without building
+  // the order, since every frame walks every container the damage meets.
+  void PaintChildren(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  template <typename Visit>
+  void ForEachInPaintOrder(Visit visit) const;
   // Marks area (window pixels) as far as the widget shows there.
   void Damage(PixelRect area);
   // The client area in its window's pixels, whether its containers show it or not.

@@ -53,7 +53,7 @@ void Window::ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const T
   const PixelRect clip = Intersect(band.Bounds(), inBand);
   if (clip.Empty()) return;
   PaintSelf(band, bounds, clip);
-  for (Widget* child : PaintOrder()) child->PaintTree(band, 0, -top, clip);
+  PaintChildren(band, 0, -top, clip);
   if (!cuesShown_) return;
   const PixelRect cue = CueBounds();
   PaintFocusCue(band, {cue.left, cue.top - top, cue.right, cue.bottom - top}, clip, top & 1);
