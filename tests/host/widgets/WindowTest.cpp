@@ -143,6 +143,48 @@ TEST(WindowTest, TheDamageCoversEveryPixelAChangeAlters) {
   }
 }
 
+bool Inside(PixelRect inner, PixelRect outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// What a frame composes is what was damaged, so a change must damage no more than the
+// widgets it touches show: a bar's value its bar, a move where the widget was and is, a
+// hidden widget nothing, a child only as far as its container shows it.
+TEST(WindowTest, AChangeDamagesOnlyWhereItsWidgetsShow) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  Widget& panel = *form.ControlCombo1.Find("PictList");
+  Widget& track = *form.ControlVScrollBarDR1.Find("PictImg");
+  Widget& thumb = *form.ControlVScrollBarDR1.Find("ImgCurseur");
+  const PixelRect textBefore = form.Text3.WindowPixelBounds();
+  const struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<PixelRect()> within;
+  } cases[] = {
+      {"a bar's value", [&] { form.ControlVScrollBarDR1.Value(100); },
+       [&] { return form.ControlVScrollBarDR1.WindowPixelBounds(); }},
+      {"the caret", [&] { form.Text3.SelStart(3); },
+       [&] { return form.Text3.WindowPixelBounds(); }},
+      {"a move", [&] { form.Text3.Move(1000, 1000); },
+       [&] { return Union(textBefore, form.Text3.WindowPixelBounds()); }},
+      {"a hidden panel moved", [&] { panel.Move(0, 0, 3000, 3000); }, [] { return PixelRect{}; }},
+      {"a thumb moved out of its track", [&] { thumb.Top(-20000); },
+       [&] { return track.WindowPixelBounds(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.Render(form);
+    c.change();
+    const PixelRect within = c.within();
+    for (const PixelRect& damaged : form.Damage()) {
+      EXPECT_TRUE(Inside(damaged, within))
+          << damaged.left << "," << damaged.top << "-" << damaged.right << "," << damaged.bottom;
+    }
+  }
+}
+
 // A control that takes the focus itself at (600, 300) px, 40 x 30, and a text box.
 class CueWindow : public Window {
  public:
