@@ -13,6 +13,7 @@ TWIPKIT_PACKAGES=(
   openbox
   libxtst-dev
   clang-format clang-tidy
+  lintian
 )
 
 twipkit_missing_packages() {
