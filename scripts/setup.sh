@@ -12,6 +12,7 @@ TWIPKIT_PACKAGES=(
   mount
   openbox
   libxtst-dev
+  libxdamage-dev
   clang-format clang-tidy
   lintian
 )
