@@ -14,8 +14,8 @@
 namespace twipkit::bench {
 
 // The real SDL platform on SDL's offscreen video driver: a window is presented exactly as
-// on a desktop (the changed rows composed, compared with the window surface, copied to
-// it), only no display server receives the result, so a benchmark needs none.
+// on a desktop (the damaged rectangles composed, compared with the window surface, copied
+// to it), only no display server receives the result, so a benchmark needs none.
 class OffscreenDesktop {
  public:
   OffscreenDesktop() {

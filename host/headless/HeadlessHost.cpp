@@ -163,7 +163,13 @@ void HeadlessHost::Keys(const std::string& names) {
 const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(IssueKey()); }
 
 void HeadlessHost::RenderBand(Window& window, PixelBuffer& band, int32_t top) {
-  window.ComposeBand(band, top, 0, band.Width(), IssueKey());
+  window.ComposeBand(band, top, {0, 0, window.PixelWidth(), window.PixelHeight()}, IssueKey());
+}
+
+PixelBuffer HeadlessHost::RenderWhole(Window& window) {
+  PixelBuffer whole(window.PixelWidth(), window.PixelHeight());
+  RenderBand(window, whole, 0);
+  return whole;
 }
 
 void HeadlessHost::Snapshot(Window& window, const std::string& path) {

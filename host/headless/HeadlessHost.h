@@ -55,10 +55,14 @@ class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
   // before pressing any.
   void Keys(const std::string& names);
 
-  // The window as it would be presented now.
+  // The window as it would be presented now: its frame, with what was damaged since the
+  // last present composed again.
   const PixelBuffer& Render(Window& window);
   // The window's rows from top on, as a platform that composes band by band paints them.
   void RenderBand(Window& window, PixelBuffer& band, int32_t top);
+  // The whole window composed afresh, what its frame must equal; the frame and what was
+  // damaged are left as they are.
+  PixelBuffer RenderWhole(Window& window);
   void Snapshot(Window& window, const std::string& path);
 
  private:

@@ -29,6 +29,7 @@ ScreenPoint HeadlessPlatform::WindowClientOrigin(const Window& window) const {
 void HeadlessPlatform::Present(Window& window) {
   window.ComposeFrame(IssueKey());
   ++presents_;
+  if (presented_) presented_();
 }
 
 void HeadlessPlatform::ClipCursor(const ScreenRect& rect) {

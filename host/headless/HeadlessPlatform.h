@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "twipkit/Export.h"
 #include "twipkit/host/runtime/Platform.h"
@@ -41,6 +43,9 @@ class TWIPKIT_API HeadlessPlatform : public Platform, private ToolkitKey::Issuer
   // Places the pointer, held inside the clip rectangle.
   void PlacePointerTwips(double x, double y);
   int32_t Presents() const { return presents_; }
+  // Runs after every present: what a test watches to see each frame the host shows, since
+  // a frame paints only the widgets it damaged.
+  void OnPresent(std::function<void()> presented) { presented_ = std::move(presented); }
 
  private:
   int32_t screenWidth_;
@@ -52,6 +57,7 @@ class TWIPKIT_API HeadlessPlatform : public Platform, private ToolkitKey::Issuer
   std::map<const Window*, ScreenPoint> origins_;
   std::string clipboard_;
   int32_t presents_ = 0;
+  std::function<void()> presented_;
 };
 
 }  // namespace twipkit

@@ -250,11 +250,13 @@ void PixelBuffer::ComposeScaled(const PixelBuffer& source, PixelRect destination
 
 void PixelBuffer::NotMaskPen(PixelRect rect, uint32_t pen) {
   const PixelRect area = Intersect(rect, Bounds());
+  if (area.Empty()) return;
+  // A row at a time through a plain pointer, which the compiler can vectorise: the combo's
+  // highlight is drawn this way on every move over its rows.
+  const auto width = static_cast<size_t>(area.right - area.left);
   for (int32_t y = area.top; y < area.bottom; ++y) {
-    for (int32_t x = area.left; x < area.right; ++x) {
-      uint32_t& target = pixels_[IndexOf(x, y)];
-      target = 0xFF000000u | (~(pen & target) & 0x00FFFFFFu);
-    }
+    uint32_t* row = pixels_.data() + IndexOf(area.left, y);
+    for (size_t x = 0; x < width; ++x) row[x] = 0xFF000000u | (~(pen & row[x]) & 0x00FFFFFFu);
   }
 }
 

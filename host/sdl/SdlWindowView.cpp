@@ -82,29 +82,24 @@ void SdlWindowView::Present() {
     if (!shown_) unshown_window::End(unshown_window::CannotDraw(sdlWindow_));
     return;
   }
-  // Until the first present, and on a surface we cannot compare, everything is sent.
-  const bool compare = surfaceHoldsPicture_ && SurfaceDiff::Comparable(*surface);
-  std::vector<SDL_Rect> rects;
   const int32_t width = std::min(window_.PixelWidth(), surface->w);
   const int32_t height = std::min(window_.PixelHeight(), surface->h);
-  band_.Resize(width, kBandRows, 0);
-  // Only the area that changed is composed again; the surface keeps the rest.
   const PixelRect whole = {0, 0, width, height};
-  const PixelRect area = compare ? Intersect(window_.DirtyArea(), whole) : whole;
-  for (int32_t top = area.top; !area.Empty() && top < area.bottom; top += kBandRows) {
-    const int32_t rows = std::min(kBandRows, area.bottom - top);
-    window_.ComposeBand(band_, top, area.left, area.right, IssueKey());
-    const size_t before = rects.size();
-    if (compare) {
-      SurfaceDiff::AddChangedRects(band_, top, rows, *surface, rects, area.left, area.right);
-    } else {
-      rects.push_back({0, top, width, rows});
+  // Until the first present, and after the surface lost its picture, the whole window is
+  // composed and sent; after that only what was damaged, and of that, on a surface whose
+  // pixels we can read, only what differs from what it shows.
+  const bool compare = surfaceHoldsPicture_ && SurfaceDiff::Comparable(*surface);
+  rects_.clear();
+  band_.Resize(width, kBandRows, 0);
+  if (surfaceHoldsPicture_) {
+    for (const PixelRect& damaged : window_.Damage()) {
+      SendArea(Intersect(damaged, whole), compare, *surface);
     }
-    CopyToSurface(band_, top, *surface, rects.begin() + static_cast<ptrdiff_t>(before),
-                  rects.end());
+  } else {
+    SendArea(whole, false, *surface);
   }
   if (!surfaceHoldsPicture_) marginPixel_.reset();
-  PaintMargin(*surface, width, height, rects);
+  PaintMargin(*surface, width, height, rects_);
   // Shown only now, with its first picture already on the surface (even an empty one).
   if (!shown_) {
     SDL_ShowWindow(sdlWindow_);
@@ -112,10 +107,25 @@ void SdlWindowView::Present() {
   }
   shown_ = true;
   surfaceHoldsPicture_ = true;
-  if (rects.empty()) return;
+  if (rects_.empty()) return;
   WaitForPresentGap();
-  SDL_UpdateWindowSurfaceRects(sdlWindow_, rects.data(), static_cast<int>(rects.size()));
+  SDL_UpdateWindowSurfaceRects(sdlWindow_, rects_.data(), static_cast<int>(rects_.size()));
   lastPresent_ = Clock::now();
+}
+
+void SdlWindowView::SendArea(PixelRect area, bool compare, SDL_Surface& surface) {
+  for (int32_t top = area.top; !area.Empty() && top < area.bottom; top += kBandRows) {
+    const int32_t rows = std::min(kBandRows, area.bottom - top);
+    window_.ComposeBand(band_, top, {area.left, top, area.right, top + rows}, IssueKey());
+    const size_t before = rects_.size();
+    if (compare) {
+      SurfaceDiff::AddChangedRects(band_, top, rows, surface, rects_, area.left, area.right);
+    } else {
+      rects_.push_back({area.left, top, area.right - area.left, rows});
+    }
+    CopyToSurface(band_, top, surface, rects_.begin() + static_cast<ptrdiff_t>(before),
+                  rects_.end());
+  }
 }
 
 void SdlWindowView::PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,

@@ -20,8 +20,8 @@ class Window;
 
 // The SDL window that shows one host window: created hidden, centred on the usable part of
 // the first display with its top-left corner on it, with the window's caption and client
-// size, and shown with its first frame so it never appears blank. The area of the window
-// that changed is composed a band of rows at a time straight onto the window surface,
+// size, and shown with its first frame so it never appears blank. Each rectangle the
+// window damaged is composed a band of rows at a time straight onto the window surface,
 // which holds the last picture presented: comparing each band with it finds the
 // rectangles to send, and no full frame of our own is kept. A surface made larger than
 // the window from outside shows the window's background colour beyond it.
@@ -64,6 +64,10 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
   // colour, unless it shows that already, and adds what it painted to rects.
   void PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,
                    std::vector<SDL_Rect>& rects);
+  // Composes area (window pixels, inside the surface) onto the surface band by band and
+  // adds what it copied there to rects_: what differs from what the surface showed, or
+  // all of it.
+  void SendArea(PixelRect area, bool compare, SDL_Surface& surface);
   void WaitForPresentGap() const;
   // Copies the rectangles (in window rows) of a band that starts at row top.
   static void CopyToSurface(const PixelBuffer& band, int32_t top, SDL_Surface& surface,
@@ -83,6 +87,7 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
   mutable std::optional<ScreenPoint> origin_;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;
+  std::vector<SDL_Rect> rects_;
   ShowDeadline showDeadline_;
 };
 

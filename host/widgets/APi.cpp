@@ -50,7 +50,7 @@ int32_t BitBlt(DeviceContext hDestDC, int32_t x, int32_t y, int32_t nWidth, int3
   // Copy first so a surface blitted onto itself reads its pixels before they change.
   const PixelBuffer sourcePixels = source->Image();
   destination->Image().Blit(x, y, nWidth, nHeight, sourcePixels, xSrc, ySrc, dwRop);
-  destination->ImageChanged();
+  destination->ImageChanged(x, y, nWidth, nHeight);
   return 1;
 }
 

@@ -87,7 +87,19 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, std::optional<Colo
       image_.FillRect({box.right - 1, box.top, box.right, box.bottom}, pixel);
       break;
   }
-  Refresh();
+  RefreshClientPart(Intersect(box, image_.Bounds()));
+}
+
+void PictureBox::ImageChanged(int32_t x, int32_t y, int32_t width, int32_t height) {
+  opacityKnown_ = false;
+  // Cut to the image first, so no sum below can overflow.
+  const PixelRect image = image_.Bounds();
+  const auto within = [](int64_t v, int32_t limit) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, limit));
+  };
+  RefreshClientPart({within(x, image.right), within(y, image.bottom),
+                     within(int64_t{x} + width, image.right),
+                     within(int64_t{y} + height, image.bottom)});
 }
 
 void PictureBox::Cls() {

@@ -62,11 +62,13 @@ class TWIPKIT_API PictureBox : public Widget {
     opacityKnown_ = false;
     return image_;
   }
-  // Tells the host the image was written to directly.
+  // Tells the host the image was written to directly: all of it, or the width x height
+  // pixels at (x, y).
   void ImageChanged() {
     opacityKnown_ = false;
     Refresh();
   }
+  void ImageChanged(int32_t x, int32_t y, int32_t width, int32_t height);
 
   float BorderTwips() const override;
   float ScaleUnitTwips() const override;

@@ -2,6 +2,7 @@
 #include "twipkit/host/widgets/Widget.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_map>
 
 #include "twipkit/host/values/Numeric.h"
@@ -110,6 +111,8 @@ void Widget::SetGeometry(float left, float top, float width, float height) {
 
 void Widget::Visible(bool vNewValue) {
   if (visible_ == vNewValue) return;
+  // Only one of the two marks anything: the area it leaves or the one it takes.
+  Refresh();
   visible_ = vNewValue;
   Refresh();
   if (visible_ && Showing()) NotifyShown();
@@ -133,13 +136,36 @@ void Widget::NotifyShown() {
 }
 
 void Widget::Refresh() {
-  Window* window = TopLevel();
-  if (window == nullptr) return;
-  if (window == this) {
-    window->Invalidate();
-  } else {
-    window->Invalidate(WindowPixelBounds());
+  // The window itself sits at the origin whatever its Left and Top say.
+  Damage(parent_ == nullptr ? PixelRect{0, 0, INT32_MAX, INT32_MAX} : WindowPixelBounds());
+}
+
+void Widget::RefreshClientPart(PixelRect part) {
+  const PixelRect bounds = WindowPixelBounds();
+  const int32_t border = TwipsToPixels(BorderTwips());
+  const auto at = [](int32_t origin, int32_t offset) {
+    return NarrowToInt32(int64_t{origin} + offset);
+  };
+  const int32_t x = at(bounds.left, border);
+  const int32_t y = at(bounds.top, border);
+  Damage(Intersect(bounds,
+                   {at(x, part.left), at(y, part.top), at(x, part.right), at(y, part.bottom)}));
+}
+
+void Widget::Damage(PixelRect area) {
+  for (Widget* node = this; node->visible_; node = node->parent_) {
+    Widget* container = node->parent_;
+    if (container == nullptr) {
+      if (auto* window = dynamic_cast<Window*>(node)) window->Invalidate(area);
+      return;
+    }
+    // Its containers show it only inside their client areas.
+    if (container->parent_ != nullptr) area = Intersect(area, container->ClientWindowPixels());
   }
+}
+
+PixelRect Widget::ClientWindowPixels() const {
+  return Inset(WindowPixelBounds(), TwipsToPixels(BorderTwips()));
 }
 
 PixelRect Widget::WindowPixelBounds() const {
@@ -159,8 +185,7 @@ PixelRect Widget::VisibleWindowPixelBounds() const {
     if (const auto* window = dynamic_cast<const Window*>(container)) {
       return Intersect(visible, {0, 0, window->PixelWidth(), window->PixelHeight()});
     }
-    visible = Intersect(
-        visible, Inset(container->WindowPixelBounds(), TwipsToPixels(container->BorderTwips())));
+    visible = Intersect(visible, container->ClientWindowPixels());
   }
   // A widget outside any window shows nowhere.
   return {};
@@ -178,14 +203,20 @@ void Widget::ZOrder(int32_t position) {
   Refresh();
 }
 
+// By index: a visit that adds a child leaves the walk valid.
+template <typename Visit>
+void Widget::ForEachInPaintOrder(Visit visit) const {
+  for (const Layer layer : {Layer::kWindowless, Layer::kWindowed}) {
+    for (size_t i = 0; i < stacking_.size(); ++i) {
+      if (stacking_[i]->layer_ == layer) visit(*stacking_[i]);
+    }
+  }
+}
+
 std::vector<Widget*> Widget::PaintOrder() const {
   std::vector<Widget*> order;
   order.reserve(stacking_.size());
-  for (const Layer layer : {Layer::kWindowless, Layer::kWindowed}) {
-    for (Widget* child : stacking_) {
-      if (child->layer_ == layer) order.push_back(child);
-    }
-  }
+  ForEachInPaintOrder([&order](Widget& child) { order.push_back(&child); });
   return order;
 }
 
@@ -194,7 +225,7 @@ void Widget::Adopt(std::unique_ptr<Widget> child) {
   stacking_.push_back(child.get());
   Widget& added = *child;
   children_.push_back(std::move(child));
-  Refresh();
+  added.Refresh();
   added.Created();
 }
 
@@ -202,7 +233,7 @@ void Widget::Remove(Widget& child) {
   const auto found = std::find_if(children_.begin(), children_.end(),
                                   [&](const auto& owned) { return owned.get() == &child; });
   if (found == children_.end()) return;
-  Refresh();
+  child.Refresh();
   stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), &child), stacking_.end());
   child.parent_ = nullptr;
   child.NotifyUnloaded();
@@ -267,7 +298,11 @@ void Widget::PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, Pix
   const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
   const PixelRect childClip = Intersect(client, visibleArea);
   if (childClip.Empty()) return;
-  for (Widget* child : PaintOrder()) child->PaintTree(frame, client.left, client.top, childClip);
+  PaintChildren(frame, client.left, client.top, childClip);
+}
+
+void Widget::PaintChildren(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip) {
+  ForEachInPaintOrder([&](Widget& child) { child.PaintTree(frame, originX, originY, clip); });
 }
 
 void Widget::PaintSelf(PixelBuffer&, PixelRect, PixelRect) {}

@@ -60,6 +60,8 @@ class TWIPKIT_API Widget {
   bool Showing() const;
 
   // Marks the widget for repainting; the frame is composed when control returns to the loop.
+  // Only what shows is marked: nothing while it or a container is hidden, and only the part
+  // of it inside its containers.
   void Refresh();
   // 0 brings the widget to the front of its layer, 1 sends it to the back.
   void ZOrder(int32_t position = 0);
@@ -149,6 +151,9 @@ class TWIPKIT_API Widget {
   // pixels over it anyway: backgrounds that are about to be covered cost nothing.
   void FillUnderChildren(PixelBuffer& frame, PixelRect bounds, PixelRect clip,
                          uint32_t pixel) const;
+  // Marks part of the client area for repainting, in client pixels: what a drawing call
+  // touched.
+  void RefreshClientPart(PixelRect part);
   // Runs after the size changed (or at the first sizing for those that ask for it).
   virtual void SizeChanged() {}
   // Runs once the widget is fully constructed and placed in its container.
@@ -163,6 +168,15 @@ class TWIPKIT_API Widget {
   // Paints the widget and its children onto frame; origin is the container's client
   // origin in frame pixels and clip bounds what may be touched.
   void PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  // Paints the children in PaintOrder, origin being the client origin: without building
+  // the order, since every frame walks every container the damage meets.
+  void PaintChildren(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  template <typename Visit>
+  void ForEachInPaintOrder(Visit visit) const;
+  // Marks area (window pixels) as far as the widget shows there.
+  void Damage(PixelRect area);
+  // The client area in its window's pixels, whether its containers show it or not.
+  PixelRect ClientWindowPixels() const;
   void Adopt(std::unique_ptr<Widget> child);
   void NotifyUnloaded();
   void SetGeometry(float left, float top, float width, float height);

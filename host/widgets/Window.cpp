@@ -26,30 +26,34 @@ void Window::MarkShown(const ToolkitKey&) {
 void Window::Invalidate() { Invalidate({0, 0, PixelWidth(), PixelHeight()}); }
 
 void Window::Invalidate(PixelRect area) {
-  area = Intersect(area, {0, 0, PixelWidth(), PixelHeight()});
-  if (area.Empty()) return;
-  dirtyArea_ = Union(dirtyArea_, area);
+  damage_.Add(Intersect(area, {0, 0, PixelWidth(), PixelHeight()}));
 }
 
 int32_t Window::PixelWidth() const { return std::max(0, TwipsToPixels(Width())); }
 int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())); }
 
 const PixelBuffer& Window::ComposeFrame(const ToolkitKey& key) {
-  frame_.Resize(PixelWidth(), PixelHeight(), ColourToPixel(backColor_));
-  ComposeBand(frame_, 0, 0, frame_.Width(), key);
+  if (frame_.Width() != PixelWidth() || frame_.Height() != PixelHeight()) {
+    frame_ = PixelBuffer(PixelWidth(), PixelHeight());
+    Invalidate();
+  }
+  for (const PixelRect& area : damage_.Rects()) ComposeBand(frame_, 0, area, key);
   Presented(key);
   return frame_;
 }
 
-void Window::ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right,
-                         const ToolkitKey&) {
+void Window::ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const ToolkitKey&) {
+  // A band that misses the window paints nothing; one that meets it has a top the sums
+  // below cannot overflow with.
+  if (int64_t{top} + band.Height() <= 0 || top >= PixelHeight()) return;
   // The window itself sits at the origin whatever its Left and Top say.
   const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
-  const PixelRect clip =
-      Intersect(Intersect(band.Bounds(), bounds), {left, 0, right, band.Height()});
+  area = Intersect(area, {0, 0, PixelWidth(), PixelHeight()});
+  const PixelRect inBand = {area.left, area.top - top, area.right, area.bottom - top};
+  const PixelRect clip = Intersect(band.Bounds(), inBand);
   if (clip.Empty()) return;
   PaintSelf(band, bounds, clip);
-  for (Widget* child : PaintOrder()) child->PaintTree(band, 0, -top, clip);
+  PaintChildren(band, 0, -top, clip);
   if (!cuesShown_) return;
   const PixelRect cue = CueBounds();
   PaintFocusCue(band, {cue.left, cue.top - top, cue.right, cue.bottom - top}, clip, top & 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/widgets/DamageRegion.h"
 #include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
@@ -27,19 +28,22 @@ class TWIPKIT_API Window : public Widget {
   void MarkShown(const ToolkitKey&);
   void MarkClosed(const ToolkitKey&) { shown_ = false; }
 
-  bool Dirty() const { return !dirtyArea_.Empty(); }
-  // The window pixels that changed since the last present, as one bounding rectangle.
-  PixelRect DirtyArea() const { return dirtyArea_; }
+  bool Dirty() const { return !damage_.Empty(); }
+  // The window pixels that changed since the last present, as rectangles that never
+  // overlap.
+  const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
   void Invalidate();
   void Invalidate(PixelRect area);
-  void Presented(const ToolkitKey&) { dirtyArea_ = {}; }
-  // Paints the whole window into its own frame and clears the dirty mark.
+  void Presented(const ToolkitKey&) { damage_.Clear(); }
+  // Brings the window's own frame up to date and clears the damage: only the damaged
+  // rectangles are composed again, the whole window the first time and after its size
+  // changed.
   const PixelBuffer& ComposeFrame(const ToolkitKey& key);
   const PixelBuffer& Frame() const { return frame_; }
-  // Paints the window rows from top on into band, in the window columns [left, right) only
-  // (band column x shows window column x): a platform that keeps the presented picture
-  // itself composes band by band, and only where something changed.
-  void ComposeBand(PixelBuffer& band, int32_t top, int32_t left, int32_t right, const ToolkitKey&);
+  // Paints the window rows from top on into band, inside area (window pixels) only: band
+  // pixel (x, y) shows window pixel (x, top + y). A platform that keeps the presented
+  // picture itself composes band by band, and only where something changed.
+  void ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const ToolkitKey&);
   int32_t PixelWidth() const;
   int32_t PixelHeight() const;
 
@@ -61,7 +65,7 @@ class TWIPKIT_API Window : public Widget {
   std::string caption_;
   Colour backColor_ = SystemColour(system_colour::kButtonFace);
   bool shown_ = false;
-  PixelRect dirtyArea_;
+  DamageRegion damage_;
   PixelBuffer frame_;
   WindowHandle cueWidget_ = 0;
   bool cuesShown_ = false;

@@ -3,6 +3,7 @@
 
 #include "twipkit/app/Form1.h"
 #include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 #include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
@@ -11,7 +12,7 @@ namespace {
 TEST(Form1ImageTest, LoadedWindowMatchesItsReference) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  testing_support::ExpectMatchesReference(env.Render(form), "form1-loaded");
+  testing_support::ExpectMatchesReference(testing_support::CheckedFrame(env, form), "form1-loaded");
 }
 
 TEST(Form1ImageTest, HeldIncrementBoxMatchesItsReference) {
@@ -20,7 +21,8 @@ TEST(Form1ImageTest, HeldIncrementBoxMatchesItsReference) {
   env.MoveToWindow(form, 550, 290);
   env.Press();
   env.Advance(150);
-  testing_support::ExpectMatchesReference(env.Render(form), "form1-increment-held");
+  testing_support::ExpectMatchesReference(testing_support::CheckedFrame(env, form),
+                                          "form1-increment-held");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "twipkit/app/Gallery.h"
 #include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 #include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
@@ -13,7 +14,8 @@ namespace {
 TEST(GalleryImageTest, LoadedWindowMatchesItsReference) {
   HeadlessHost env;
   Gallery& gallery = env.Open<Gallery>();
-  testing_support::ExpectMatchesReference(env.Render(gallery), "gallery-loaded");
+  testing_support::ExpectMatchesReference(testing_support::CheckedFrame(env, gallery),
+                                          "gallery-loaded");
 }
 
 // Each plain bar's increment box held for a few steps (the vertical one's first, its
@@ -33,7 +35,8 @@ TEST(GalleryImageTest, ScrolledWindowMatchesItsReference) {
     env.Release();
   }
   env.Click(gallery, 447, 168);
-  testing_support::ExpectMatchesReference(env.Render(gallery), "gallery-scrolled");
+  testing_support::ExpectMatchesReference(testing_support::CheckedFrame(env, gallery),
+                                          "gallery-scrolled");
 }
 
 }  // namespace

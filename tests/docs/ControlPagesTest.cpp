@@ -10,14 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/pixels/Picture.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 #include "twipkit/tests/support/ReferenceImage.h"
+#include "twipkit/tools/snapshot/SnapshotScript.h"
+#include "twipkit/tools/snapshot/SnapshotWindows.h"
 
 // Each control's page under docs/controls/ shows pictures, each followed by the command that
 // draws it. The pictures are redrawn here with the very commands the pages show, so a page
@@ -110,6 +115,29 @@ ToolRun RunSnapshotTool(const std::vector<std::string>& arguments, const fs::pat
           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
 }
 
+// Replays a snapshot command's actions in this process one by one and expects the frame
+// composed from what each damaged to equal the whole window composed afresh, from the
+// window's first frame to the picture.
+void ExpectEachFrameComposedWhole(std::vector<std::string> arguments) {
+  std::string window = SnapshotWindows::All().front().name;
+  if (arguments.size() >= 2 && arguments[0] == "--window") {
+    window = arguments[1];
+    arguments.erase(arguments.begin(), arguments.begin() + 2);
+  }
+  const SnapshotWindows::Entry* entry = SnapshotWindows::Find(window);
+  ASSERT_NE(entry, nullptr) << window;
+  ASSERT_FALSE(arguments.empty()) << "no output";
+  HeadlessHost env;
+  Window& opened = entry->open(env);
+  std::optional<std::string> differs = testing_support::DamagedFrameDiffers(env, opened);
+  EXPECT_FALSE(differs) << "opened: " << *differs;
+  for (auto word = arguments.begin() + 1; word != arguments.end() && !differs; ++word) {
+    SnapshotScript::Parse({*word}).Replay(env, opened);
+    differs = testing_support::DamagedFrameDiffers(env, opened);
+    EXPECT_FALSE(differs) << *word << ": " << *differs;
+  }
+}
+
 class ControlPageTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -142,6 +170,14 @@ TEST_P(ControlPageTest, EachPictureIsWhatTheCommandUnderItDraws) {
     EXPECT_EQ(run.output, "");
     testing_support::ExpectMatchesReference(LoadPng(output), fs::path(picture.file).stem().string(),
                                             kPages.string());
+  }
+}
+
+TEST_P(ControlPageTest, EachCommandComposesWhatItDamagedAsTheWholeWindowWouldBe) {
+  for (const Picture& picture : PicturesOf(kPages / (GetParam() + ".md"))) {
+    SCOPED_TRACE(picture.file);
+    if (picture.command.size() < 2) continue;  // EachPictureIsWhatTheCommandUnderItDraws says
+    ExpectEachFrameComposedWhole({picture.command.begin() + 1, picture.command.end()});
   }
 }
 
@@ -181,6 +217,18 @@ TEST(ControlPagesTest, TheReadmesControlsTableLinksEveryPage) {
   for (const std::string& name : PageNames()) {
     EXPECT_NE(section.find("](docs/controls/" + name + ".md)"), std::string::npos) << name;
   }
+}
+
+TEST(ControlPagesTest, TheReadmesPicturesComposeWhatTheyDamagedAsTheWholeWindowWouldBe) {
+  int32_t commands = 0;
+  for (const std::string& line : Lines(fs::path(TWIPKIT_SOURCE_DIR) / "README.md")) {
+    if (line.rfind(kPageTool + " ", 0) != 0) continue;
+    SCOPED_TRACE(line);
+    const std::vector<std::string> words = Words(line);
+    ExpectEachFrameComposedWhole({words.begin() + 1, words.end()});
+    ++commands;
+  }
+  EXPECT_GT(commands, 0) << "the README shows no snapshot command";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "twipkit/host/widgets/PictureBox.h"
 #include "twipkit/host/widgets/Shape.h"
 #include "twipkit/host/widgets/TextBox.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 
 namespace twipkit {
 namespace {
@@ -192,7 +193,8 @@ std::optional<std::string> BrokenInvariant(HeadlessHost& env, Window& window) {
   for (Widget* widget : TreeOf(window)) {
     if (Broken broken = ControlInvariant(*widget)) return broken;
   }
-  return CursorInvariant(env, window);
+  if (Broken broken = CursorInvariant(env, window)) return broken;
+  return testing_support::DamagedFrameDiffers(env, window);
 }
 
 std::optional<std::string> FreeTheCursor(HeadlessHost& env, Window& window) {

@@ -10,8 +10,9 @@ class HeadlessHost;
 class Window;
 
 // What must hold after every event, whatever came before: each control of the window
-// within its guarantees, and the cursor confined only to a rectangle on the screen from
-// which a drag can be ended. Returns what is broken, or nothing.
+// within its guarantees, the cursor confined only to a rectangle on the screen from which
+// a drag can be ended, and the frame composed from what was damaged equal to the whole
+// window composed afresh. Returns what is broken, or nothing.
 std::optional<std::string> BrokenInvariant(HeadlessHost& env, Window& window);
 
 // Releases every button and moves, without buttons, over each pixel of the confinement

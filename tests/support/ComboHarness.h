@@ -32,40 +32,33 @@ inline constexpr float kComboHeight = 285.0f;
 // Rows of the designed template height and the gap after each.
 inline constexpr float kPitch = 210.0f;
 
-// A corner widget that runs a callback whenever the window is composed: each pass through
-// pending events that changed something presents one frame.
-class FrameProbe : public Widget {
- public:
-  explicit FrameProbe(std::string name) : Widget(std::move(name), Layer::kWindowless) {}
+// Runs a callback whenever the host presents the window: each pass through pending events
+// that changed something presents one frame.
+struct FrameProbe {
   std::function<void()> onFrame;
-
- protected:
-  void PaintSelf(PixelBuffer&, PixelRect, PixelRect) override {
-    if (onFrame) onFrame();
-  }
 };
 
 // A 600 x 400 px window of a plain colour with the combo and the probe; counts ClickLabel.
 class ComboWindow : public Window {
  public:
-  ComboWindow()
-      : Window("ComboWindow"),
-        combo(Add<ControlCombo>("ControlCombo1")),
-        probe(Add<FrameProbe>("Probe")) {
+  ComboWindow() : Window("ComboWindow"), combo(Add<ControlCombo>("ControlCombo1")) {
     Move(0, 0, 9000, 6000);
     BackColor(RGB(255, 255, 255));
     combo.Move(kComboLeft, kComboTop, kComboWidth, kComboHeight);
-    probe.Move(8985, 5985, 15, 15);
     combo.ClickLabel.Connect([this] { ++clicks; });
   }
   ControlCombo& combo;
-  FrameProbe& probe;
+  FrameProbe probe;
   int32_t clicks = 0;
 };
 
 class ComboHarness {
  public:
-  ComboHarness() : window(env.Open<ComboWindow>()) {}
+  ComboHarness() : window(env.Open<ComboWindow>()) {
+    env.Platform().OnPresent([this] {
+      if (window.probe.onFrame) window.probe.onFrame();
+    });
+  }
 
   ControlCombo& combo() { return window.combo; }
   template <typename T = Widget>

@@ -10,6 +10,7 @@
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/values/Colour.h"
 #include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 
 namespace twipkit::testing_support {
 
@@ -41,9 +42,9 @@ class OneWidgetTest : public ::testing::Test {
                 const std::function<void(T&)>& fill = {})
       : window_(env.Open<OneWidgetWindow<T>>(window, background, place, fill)) {}
 
-  // The colour the window shows at a pixel, composed afresh.
+  // The colour the window shows at a pixel, as the host presents it.
   Colour At(int32_t x, int32_t y) { return PixelToColour(env.Render(window_).Pixel(x, y)); }
-  const PixelBuffer& Render() { return env.Render(window_); }
+  const PixelBuffer& Render() { return CheckedFrame(env, window_); }
   T& Widget() { return window_.widget; }
   // Points at (x, y) twips from a part's client origin.
   void AimAt(const twipkit::Widget& part, float x, float y) {

@@ -130,7 +130,9 @@ TEST_F(HostTest, AWindowClosedIsNoLongerShownNorPresented) {
   window.probe.Caption("changed");
   env.Host().DoEvents();
   EXPECT_EQ(env.Platform().Presents(), presents);
-  other.Add<Label>("Label").Caption("changed");
+  Label& label = other.Add<Label>("Label");
+  label.Move(0, 0, 600, 300);  // a label with no size shows nothing, so changes nothing
+  label.Caption("changed");
   env.Host().DoEvents();
   env.Host().DoEvents();
   EXPECT_EQ(env.Platform().Presents(), presents + 1);

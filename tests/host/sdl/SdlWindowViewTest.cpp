@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "twipkit/app/Form1.h"
 #include "twipkit/host/headless/HeadlessHost.h"
@@ -71,6 +73,52 @@ TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
     change();
     view.Present();
     EXPECT_EQ(Differences(view, env.Render(form)), 0) << what;
+  }
+}
+
+// A present writes to the surface only inside what was damaged: painted over with a colour
+// the window never shows, the surface keeps it everywhere else, and shows the whole frame
+// inside the damage.
+TEST_F(SdlWindowViewTest, APresentWritesOnlyWhatWasDamaged) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  SdlWindowView view(form, std::nullopt);
+  ASSERT_NE(view.Get(), nullptr) << SDL_GetError();
+  view.Present();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"vertical value", [&] { form.ControlVScrollBarDR1.Value(100); }},
+      {"text", [&] { form.Text3.Text("Essai10"); }},
+      {"move", [&] { form.Text3.Move(1000, 1000); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    env.Render(form);  // what came before is presented and forgotten
+    SDL_Surface* surface = SDL_GetWindowSurface(view.Get());
+    const uint32_t sentinel = SDL_MapRGB(surface->format, 1, 254, 3);
+    SDL_FillRect(surface, nullptr, sentinel);
+    change();
+    const std::vector<PixelRect> damage = form.Damage();
+    ASSERT_FALSE(damage.empty());
+    view.Present();
+    const PixelBuffer whole = env.RenderWhole(form);
+    int32_t wrongInside = 0;
+    int32_t writtenOutside = 0;
+    for (int32_t y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch);
+      for (int32_t x = 0; x < surface->w; ++x) {
+        const bool damaged = std::any_of(damage.begin(), damage.end(), [x, y](PixelRect r) {
+          return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        });
+        if (damaged) {
+          wrongInside += ((row[x] ^ whole.Pixel(x, y)) & 0x00FFFFFFu) != 0 ? 1 : 0;
+        } else {
+          writtenOutside += row[x] != sentinel ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(wrongInside, 0);
+    EXPECT_EQ(writtenOutside, 0);
   }
 }
 

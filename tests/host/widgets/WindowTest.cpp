@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -94,9 +95,28 @@ TEST(WindowTest, ABandBelowTheWindowIsLeftAlone) {
   for (const uint32_t pixel : band.Pixels()) EXPECT_EQ(pixel, 0xFF123456u);
 }
 
-// Platforms compose only the rows that changed, so every pixel a change alters must lie
-// inside the dirty area it leaves.
-TEST(WindowTest, TheDirtyAreaCoversEveryPixelAChangeAlters) {
+bool Damaged(const Window& window, int32_t x, int32_t y) {
+  const std::vector<PixelRect>& damage = window.Damage();
+  return std::any_of(damage.begin(), damage.end(), [x, y](PixelRect r) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+  });
+}
+
+// The pixels that differ between two whole compositions and lie outside the damage.
+int32_t ChangedOutsideTheDamage(const Window& window, const PixelBuffer& before,
+                                const PixelBuffer& after) {
+  int32_t outside = 0;
+  for (int32_t y = 0; y < after.Height(); ++y) {
+    for (int32_t x = 0; x < after.Width(); ++x) {
+      outside += after.Pixel(x, y) != before.Pixel(x, y) && !Damaged(window, x, y) ? 1 : 0;
+    }
+  }
+  return outside;
+}
+
+// Platforms compose only what was damaged, so every pixel a change alters must lie inside
+// the damage it leaves.
+TEST(WindowTest, TheDamageCoversEveryPixelAChangeAlters) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
   PointerDispatcher& pointer = env.Host().Pointer();
@@ -116,19 +136,52 @@ TEST(WindowTest, TheDirtyAreaCoversEveryPixelAChangeAlters) {
       {"resize a bar", [&] { form.ControlVScrollBarDR1.Height(3000); }},
   };
   for (const auto& [what, change] : changes) {
-    const PixelBuffer before = env.Render(form);
+    const PixelBuffer before = env.RenderWhole(form);
+    env.Render(form);
     change();
-    const PixelRect dirty = form.DirtyArea();
-    const PixelBuffer& after = env.Render(form);
-    int32_t outside = 0;
-    for (int32_t y = 0; y < after.Height(); ++y) {
-      for (int32_t x = 0; x < after.Width(); ++x) {
-        const bool inside =
-            x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom;
-        outside += !inside && after.Pixel(x, y) != before.Pixel(x, y) ? 1 : 0;
-      }
+    EXPECT_EQ(ChangedOutsideTheDamage(form, before, env.RenderWhole(form)), 0) << what;
+  }
+}
+
+bool Inside(PixelRect inner, PixelRect outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// What a frame composes is what was damaged, so a change must damage no more than the
+// widgets it touches show: a bar's value its bar, a move where the widget was and is, a
+// hidden widget nothing, a child only as far as its container shows it.
+TEST(WindowTest, AChangeDamagesOnlyWhereItsWidgetsShow) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  Widget& panel = *form.ControlCombo1.Find("PictList");
+  Widget& track = *form.ControlVScrollBarDR1.Find("PictImg");
+  Widget& thumb = *form.ControlVScrollBarDR1.Find("ImgCurseur");
+  const PixelRect textBefore = form.Text3.WindowPixelBounds();
+  const struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<PixelRect()> within;
+  } cases[] = {
+      {"a bar's value", [&] { form.ControlVScrollBarDR1.Value(100); },
+       [&] { return form.ControlVScrollBarDR1.WindowPixelBounds(); }},
+      {"the caret", [&] { form.Text3.SelStart(3); },
+       [&] { return form.Text3.WindowPixelBounds(); }},
+      {"a move", [&] { form.Text3.Move(1000, 1000); },
+       [&] { return Union(textBefore, form.Text3.WindowPixelBounds()); }},
+      {"a hidden panel moved", [&] { panel.Move(0, 0, 3000, 3000); }, [] { return PixelRect{}; }},
+      {"a thumb moved out of its track", [&] { thumb.Top(-20000); },
+       [&] { return track.WindowPixelBounds(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.Render(form);
+    c.change();
+    const PixelRect within = c.within();
+    for (const PixelRect& damaged : form.Damage()) {
+      EXPECT_TRUE(Inside(damaged, within))
+          << damaged.left << "," << damaged.top << "-" << damaged.right << "," << damaged.bottom;
     }
-    EXPECT_EQ(outside, 0) << what;
   }
 }
 
@@ -184,19 +237,12 @@ TEST_F(FocusCueTest, TheFocusedControlIsOutlinedOnlyOnceTheKeyboardHasBeenUsed) 
   EXPECT_EQ(At(600, 300), inverted);
 }
 
-TEST_F(FocusCueTest, BandsAndTheDirtyAreaAgreeWithTheCue) {
+TEST_F(FocusCueTest, BandsAndTheDamageAgreeWithTheCue) {
   const PixelBuffer before = env.Render(window);
   // Straight to the focus manager: the host would present the change and forget its area.
   env.Host().Focus().KeyDown(window, Key::kDown, 0);
-  const PixelRect dirty = window.DirtyArea();
-  const PixelBuffer whole = env.Render(window);
-  for (int32_t y = 0; y < whole.Height(); ++y) {
-    for (int32_t x = 0; x < whole.Width(); ++x) {
-      if (whole.Pixel(x, y) == before.Pixel(x, y)) continue;
-      EXPECT_TRUE(x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom)
-          << x << "," << y;
-    }
-  }
+  const PixelBuffer whole = env.RenderWhole(window);
+  EXPECT_EQ(ChangedOutsideTheDamage(window, before, whole), 0);
   // Bands that start on odd rows dot the outline as the whole frame does.
   for (const int32_t rows : {1, 7, 301}) {
     EXPECT_EQ(ComposedInBands(env, window, rows).Pixels(), whole.Pixels())
