@@ -76,8 +76,10 @@ TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted
     const ProgramArguments arguments = Parse({c.started, "--version"});
     EXPECT_EQ(arguments.Name(), c.name);
     EXPECT_EQ(arguments.Command(), c.command);
-    EXPECT_EQ(arguments.Usage(),
-              std::string("usage: ") + c.name + " [--video-driver DRIVER] [--help | --version]");
+    EXPECT_EQ(
+        arguments.Usage(),
+        std::string("usage: ") + c.name +
+            " [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]");
   }
 }
 
