@@ -87,13 +87,13 @@ std::string FramePath(const std::string& folder, int64_t frame) {
 
 int Replayed(const Options& options, Recording recording, const SnapshotWindows::Entry& entry) {
   Replay replay(std::move(recording));
-  Window& window = entry.open(replay.Host());
   PixelBuffer last;
   int64_t frames = 0;
   replay.OnFrame([&](const Window&, const PixelBuffer& frame) {
     last = frame;
     if (!options.frames.empty()) SavePng(frame, FramePath(options.frames, ++frames));
   });
+  Window& window = entry.open(replay.Host());
   const ReplayOutcome& outcome = replay.Run(options.until);
   const bool stopped = options.until != std::numeric_limits<int64_t>::max();
   SavePng(stopped || last.Empty() ? replay.Frame(window) : last, options.output);
