@@ -50,6 +50,8 @@ std::string_view Layout(Kind kind) {
       return "WXYN";
     case Kind::kKey:
       return "WKb";
+    case Kind::kResize:
+      return "WXY";
   }
   return "";
 }
@@ -62,7 +64,7 @@ std::string Letter(char letter) {
 }
 
 bool KnownKind(char letter) {
-  constexpr std::string_view kLetters = "tcgobnxfwWEmpruvky";
+  constexpr std::string_view kLetters = "tcgobnxfwWEmpruvkys";
   return kLetters.find(letter) != std::string_view::npos;
 }
 
@@ -161,6 +163,7 @@ bool RecordedCall::IsInput() const {
     case Kind::kWheel:
     case Kind::kKey:
     case Kind::kText:
+    case Kind::kResize:
       return true;
     default:
       return false;

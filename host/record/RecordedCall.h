@@ -34,6 +34,7 @@ struct TWIPKIT_API RecordedCall {
     kWheel = 'v',           // window, x, y, notches
     kKey = 'k',             // window; values: key, shift
     kText = 'y',            // text
+    kResize = 's',          // window, x, y: its new width and height in twips
   };
 
   Kind kind = Kind::kPump;

@@ -122,6 +122,14 @@ std::string RecordingPlatform::ClipboardText() {
   return std::move(call.text);
 }
 
+void RecordingPlatform::Resize(Window& window, float width, float height) {
+  RecordedCall call = Call(Kind::kResize, Number(window));
+  call.x = width;
+  call.y = height;
+  Write(call);
+  window.Move(window.Left(), window.Top(), width, height);
+}
+
 void RecordingPlatform::WritePointer(Kind kind, const Window& window, float x, float y,
                                      int16_t buttons, int16_t shift) {
   RecordedCall call = Call(kind, Number(window));

@@ -45,6 +45,10 @@ class TWIPKIT_API RecordingPlatform : public Platform,
   std::string ClipboardText() override;
   void ClipboardText(const std::string& text) override { inner_.ClipboardText(text); }
 
+  // For a platform that resizes its windows itself, while it pumps events: the window takes
+  // its new client size in twips, and the recording holds it as input.
+  void Resize(Window& window, float width, float height);
+
  private:
   void Pressed(const Window& window, float x, float y, int16_t button, int16_t shift) override;
   void Moved(const Window& window, float x, float y, int16_t buttons, int16_t shift) override;

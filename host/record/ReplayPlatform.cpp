@@ -208,6 +208,9 @@ void ReplayPlatform::Deliver(Host& host, const RecordedCall& call) {
     case Kind::kKey:
       host.Focus().KeyDown(*window, static_cast<Key>(call.values[0]), b);
       return;
+    case Kind::kResize:
+      window->Move(window->Left(), window->Top(), call.x, call.y);
+      return;
     default:
       closing_ = true;
       host.Close(*window);
