@@ -34,6 +34,14 @@ void AppendInt(std::string& out, int64_t value) {
 }
 
 void AppendFloat(std::string& out, float value) {
+  // Most positions are whole twips (15 a pixel): written as integers they take a fifth of
+  // the time and read back the same.
+  constexpr float kExactIntegers = 16'777'216.0f;
+  const bool negativeZero = value == 0.0f && std::signbit(value);
+  if (std::abs(value) < kExactIntegers && value == std::trunc(value) && !negativeZero) {
+    AppendInt(out, static_cast<int64_t>(value));
+    return;
+  }
   std::array<char, 32> digits{};
   const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
   out.append(digits.data(), result.ptr);

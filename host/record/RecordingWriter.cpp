@@ -14,6 +14,9 @@ namespace {
 
 // A few pages: large enough that a busy session writes rarely.
 constexpr size_t kFlushAt = 64 * 1024;
+// What a program that dies may lose at most of what it did before it last waited. A write
+// to a file costs several microseconds; a busy window waits a few hundred times a second.
+constexpr std::chrono::milliseconds kFlushGap{20};
 
 }  // namespace
 
@@ -42,8 +45,13 @@ void RecordingWriter::Write(const RecordedCall& call) {
   if (pending_.size() >= kFlushAt) Flush();
 }
 
+void RecordingWriter::FlushSoon() {
+  if (std::chrono::steady_clock::now() - lastFlush_ >= kFlushGap) Flush();
+}
+
 void RecordingWriter::Flush() {
   if (!started_ || fd_ < 0 || pending_.empty()) return;
+  lastFlush_ = std::chrono::steady_clock::now();
   const char* data = pending_.data();
   size_t left = pending_.size();
   while (left > 0) {

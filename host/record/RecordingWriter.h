@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,9 @@ class TWIPKIT_API RecordingWriter {
   void Write(const RecordedCall& call);
   // Hands what has gathered to the system, so that it survives the program.
   void Flush();
+  // Flushes unless the last flush is more recent than a few milliseconds: what a program
+  // does before it waits, often, without a write each time.
+  void FlushSoon();
   // Writes the closing line and closes the file; once closed it writes nothing more. The
   // reason the file could not be written, or empty when all went well.
   std::string Close();
@@ -38,6 +42,7 @@ class TWIPKIT_API RecordingWriter {
   bool started_ = false;
   int64_t count_ = 0;
   int64_t previousMicros_ = 0;
+  std::chrono::steady_clock::time_point lastFlush_;
   std::string error_;
 };
 

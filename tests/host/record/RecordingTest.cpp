@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -89,13 +90,22 @@ TEST(RecordingTest, TextAndFractionsSurviveTheirLines) {
   wheel.x = -22.5f;
   wheel.y = 1e-7f;
   wheel.notches = 1.0f / 3.0f;
-  for (const RecordedCall& call : {typed, wheel}) {
+  // Whole twips are written as integers: the sign of a zero and the large ones stay.
+  RecordedCall move;
+  move.kind = RecordedCall::Kind::kMove;
+  move.x = -0.0f;
+  move.y = -4500.0f;
+  RecordedCall far = move;
+  far.x = 3e7f;
+  far.y = 16'777'215.0f;
+  for (const RecordedCall& call : {typed, wheel, move, far}) {
     std::string line;
     call.AppendTo(line, 0);
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const RecordedCall read = RecordedCall::Parse(line, 0);
     EXPECT_EQ(read.text, call.text);
     EXPECT_EQ(read.x, call.x);
+    EXPECT_EQ(std::signbit(read.x), std::signbit(call.x));
     EXPECT_EQ(read.y, call.y);
     EXPECT_EQ(read.notches, call.notches);
   }
