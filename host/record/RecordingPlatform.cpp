@@ -93,7 +93,7 @@ void RecordingPlatform::PumpEvents(Host& host, int64_t timeoutMicros) {
   host.Pointer().Observe(this);
   host.Focus().Observe(this);
   // Before the program may sleep: what it did so far is then safe whatever comes.
-  if (timeoutMicros > 0) writer_.FlushSoon();
+  if (timeoutMicros > 0) writer_.Flush();
   pumps_.push_back(false);
   inner_.PumpEvents(host, timeoutMicros);
   const bool begun = pumps_.back();

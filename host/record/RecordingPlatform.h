@@ -21,9 +21,8 @@ namespace twipkit {
 // gives the program the same answers at the same points, so it runs the same way.
 //
 // Every checksumEvery-th frame presented also carries its checksum (0: none). What has
-// gathered is handed to the system before the program waits for input, at most every few
-// milliseconds, so a program that dies loses only what it did in its last moments. The
-// host must go before this platform.
+// gathered is handed to the system before every wait for input, so a program that dies
+// loses only what it did since it last waited. The host must go before this platform.
 class TWIPKIT_API RecordingPlatform : public Platform,
                                       private InputTap,
                                       private ToolkitKey::Issuer {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,9 +11,12 @@
 
 namespace twipkit {
 
-// Writes a recording to its file: calls are gathered in memory and written in few large
-// writes, on Flush and whenever enough have gathered. Calls made before the header is
-// known (the first window opens after the host has read the clock) wait for it.
+// Writes a recording to its file. A regular file is mapped into memory, so that what is
+// flushed sits in the system's cache at the cost of a copy and survives the program
+// however it ends; its reserved room beyond the last line is cut off when the recording
+// closes (a program that died leaves it as zero bytes, which the reader takes for a cut).
+// Anything else (a pipe, a device) is written to in large writes. Calls made before the
+// header is known (the first window opens after the host has read the clock) wait for it.
 class TWIPKIT_API RecordingWriter {
  public:
   // Creates or empties the file; throws RecordingError naming it and why it cannot.
@@ -28,21 +31,26 @@ class TWIPKIT_API RecordingWriter {
   void Write(const RecordedCall& call);
   // Hands what has gathered to the system, so that it survives the program.
   void Flush();
-  // Flushes unless the last flush is more recent than a few milliseconds: what a program
-  // does before it waits, often, without a write each time.
-  void FlushSoon();
   // Writes the closing line and closes the file; once closed it writes nothing more. The
   // reason the file could not be written, or empty when all went well.
   std::string Close();
 
  private:
+  // Makes room for size more bytes in the mapping; false once the file cannot grow.
+  bool Reserve(size_t size);
+  void WriteOut(const char* data, size_t size);
+  void Fail(const std::string& doing);
+
   std::string path_;
   int fd_ = -1;
+  char* map_ = nullptr;
+  size_t mapped_ = 0;
+  size_t used_ = 0;
+  bool mappable_ = false;
   std::string pending_;
   bool started_ = false;
   int64_t count_ = 0;
   int64_t previousMicros_ = 0;
-  std::chrono::steady_clock::time_point lastFlush_;
   std::string error_;
 };
 

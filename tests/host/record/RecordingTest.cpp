@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -226,6 +228,35 @@ TEST(RecordingTest, TheHeaderAndTheEndAreChecked) {
   }
   const std::string message = ParseError(bytes + "t 1\n");
   EXPECT_NE(message.find("more follows the 'end' line"), std::string::npos) << message;
+}
+
+// A program that dies without closing its recording leaves every call it flushed, and the
+// zero bytes of the room reserved after them: refused as cut short, read with acceptCut.
+TEST(RecordingTest, WhatWasFlushedSurvivesAProgramThatDies) {
+  const Recording sample = Recording::Load(kSample);
+  const fs::path path = fs::path(::testing::TempDir()) / "died.twiprec";
+  const size_t flushed = sample.Calls().size() / 2;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* writer = new RecordingWriter(path.string());
+    writer->Start(sample.Header());
+    for (size_t index = 0; index < sample.Calls().size(); ++index) {
+      writer->Write(sample.Calls()[index]);
+      if (index + 1 == flushed) writer->Flush();
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string bytes = Bytes(path.string());
+  const std::string message = ParseError(bytes);
+  EXPECT_NE(message.find("cut short"), std::string::npos) << message;
+  const Recording read = Recording::Parse(bytes, true);
+  EXPECT_TRUE(read.Cut());
+  ASSERT_EQ(read.Calls().size(), flushed);
+  EXPECT_EQ(read.Calls().back().micros, sample.Calls()[flushed - 1].micros);
+  fs::remove(path);
 }
 
 TEST(RecordingTest, AFileThatCannotBeReadIsNamed) {
