@@ -16,7 +16,7 @@ namespace twipkit {
 namespace {
 
 // Large enough that a busy session copies rarely into the file.
-constexpr size_t kFlushAt = 64 * 1024;
+constexpr size_t kFlushAt = size_t{64} * 1024;
 // The file grows a piece at a time, each reserved on the disk before it is mapped, so that
 // a full disk is an error here and never a fault on a later copy.
 constexpr size_t kGrowth = size_t{1} << 20;
