@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "twipkit/Version.h"
 #include "twipkit/host/record/FrameChecksum.h"
 #include "twipkit/host/runtime/Host.h"
 #include "twipkit/host/widgets/Window.h"
@@ -55,7 +56,7 @@ void RecordingPlatform::OpenWindow(Window& window) {
   call.text = window.Name();
   if (!writer_.Started()) {
     const ScreenPoint origin = inner_.WindowClientOrigin(window);
-    writer_.Start({.version = TWIPKIT_VERSION,
+    writer_.Start({.version = TWIPKIT_VERSION_STRING,
                    .clockResolutionMicros = inner_.TimerResolutionMicros(),
                    .checksumEvery = checksumEvery_,
                    .windowName = window.Name(),
