@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
-#include "twipkit/Export.h"
 #include "twipkit/host/pixels/PixelBuffer.h"
 
 namespace twipkit {
 
 // FNV-1a over a frame's size and pixels: equal frames give equal sums on any machine.
-TWIPKIT_API uint64_t FrameChecksum(const PixelBuffer& frame);
+uint64_t FrameChecksum(const PixelBuffer& frame);
 
 }  // namespace twipkit

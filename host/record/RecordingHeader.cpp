@@ -32,15 +32,30 @@ int32_t Int32(std::string_view field, int64_t lowest = kInt32Low) {
 }  // namespace
 
 void RecordingHeader::AppendTo(std::string& out) const {
-  out += std::string(kNames[0]) + " " + std::to_string(format) + "\n";
-  out += std::string(kNames[1]) + " ";
+  // Appended piece by piece: gcc 12 warns falsely of overlaps in chains of operator+.
+  const auto line = [&out](std::string_view name) {
+    out.append(name);
+    out += ' ';
+  };
+  line(kNames[0]);
+  text::AppendInt(out, format);
+  out += '\n';
+  line(kNames[1]);
   text::AppendEscaped(out, version);
-  out += "\n" + std::string(kNames[2]) + " " + std::to_string(clockResolutionMicros) + "\n";
-  out += std::string(kNames[3]) + " " + std::to_string(checksumEvery) + "\n";
-  out += std::string(kNames[4]) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
-         std::to_string(originX) + " " + std::to_string(originY) + " ";
+  out += '\n';
+  line(kNames[2]);
+  text::AppendInt(out, clockResolutionMicros);
+  out += '\n';
+  line(kNames[3]);
+  text::AppendInt(out, checksumEvery);
+  out += '\n';
+  line(kNames[4]);
+  for (const int32_t value : {width, height, originX, originY}) {
+    text::AppendInt(out, value);
+    out += ' ';
+  }
   text::AppendEscaped(out, windowName);
-  out += "\n";
+  out += '\n';
 }
 
 void RecordingHeader::ReadLine(int32_t index, std::string_view line) {
