@@ -14,6 +14,7 @@
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/pixels/OutputFile.h"
 #include "twipkit/host/pixels/Picture.h"
+#include "twipkit/tools/snapshot/SnapshotReplay.h"
 #include "twipkit/tools/snapshot/SnapshotScript.h"
 #include "twipkit/tools/snapshot/SnapshotWindows.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kUsageHead =
     "usage: twipkit-snapshot [--window NAME] OUTPUT.png [ACTION...]\n"
+    "       twipkit-snapshot --replay FILE OUTPUT.png [OPTION...]\n"
     "       twipkit-snapshot --help | --version\n"
     "\n"
     "Opens a window without a display, runs its Load, replays the pointer, wheel and key\n"
@@ -63,7 +65,8 @@ std::string Usage() {
     usage += name + std::string(name.size() < kNameColumn ? kNameColumn - name.size() : 1, ' ') +
              window.shows + (&window == &windows.front() ? " (the default)" : "") + "\n";
   }
-  return usage + kUsageTail;
+  return usage + kUsageTail + "\nReplaying a recorded session:\n" +
+         twipkit::SnapshotReplay::Usage();
 }
 
 // The file is a PNG, so its name says so; any other name would mislead whoever opens it.
@@ -88,6 +91,9 @@ int main(int argc, char** argv) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << Usage();
     return 0;
+  }
+  if (!args.empty() && args[0] == "--replay") {
+    return twipkit::SnapshotReplay::Run(std::vector<std::string>(args.begin() + 1, args.end()));
   }
   if (!args.empty() && args[0] == "--version") {
     std::cout << "twipkit-snapshot " << TWIPKIT_VERSION_STRING << "\n";
@@ -116,7 +122,7 @@ int main(int argc, char** argv) {
     const auto script =
         twipkit::SnapshotScript::Parse(std::vector<std::string>(args.begin() + 1, args.end()));
     twipkit::HeadlessHost env;
-    twipkit::Window& opened = window->open(env);
+    twipkit::Window& opened = window->open(env.Host());
     script.Replay(env, opened);
     env.Snapshot(opened, args[0]);
   } catch (const twipkit::ScriptError& error) {

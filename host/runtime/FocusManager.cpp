@@ -72,6 +72,7 @@ void FocusManager::MoveCue(Widget* previous, Widget* next) {
 }
 
 void FocusManager::KeyDown(Window& window, Key key, int16_t shift) {
+  if (tap_ != nullptr) tap_->KeyPressed(window, key, shift);
   window.ShowFocusCues(IssueKey());
   if (key == Key::kTab && (shift & (shift_state::kCtrl | shift_state::kAlt)) == 0) {
     MoveFocus(window, (shift & shift_state::kShift) != 0);
@@ -84,6 +85,7 @@ void FocusManager::KeyDown(Window& window, Key key, int16_t shift) {
 }
 
 void FocusManager::TextInput(std::string_view text) {
+  if (tap_ != nullptr) tap_->Typed(text);
   Widget* widget = Focused();
   if (widget == nullptr) return;
   if (TakenByContainer(*widget, [&](Widget& c) { return c.PreviewTextInput(text); })) return;

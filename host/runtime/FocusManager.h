@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/runtime/InputTap.h"
 #include "twipkit/host/runtime/ToolkitKeyIssuer.h"
 #include "twipkit/host/values/Keys.h"
 #include "twipkit/host/widgets/Widget.h"
@@ -24,6 +25,8 @@ class TWIPKIT_API FocusManager : private ToolkitKey::Issuer {
   void TextInput(std::string_view text);
   // Gives the focus to the first focusable widget of a window that has none.
   void FocusFirst(Window& window);
+  // Told of every key and text handed in from now on; nullptr tells no one.
+  void Observe(InputTap* tap) { tap_ = tap; }
 
  private:
   void MoveFocus(Window& window, bool backwards);
@@ -31,6 +34,7 @@ class TWIPKIT_API FocusManager : private ToolkitKey::Issuer {
   static void MoveCue(Widget* previous, Widget* next);
 
   WindowHandle focused_ = 0;
+  InputTap* tap_ = nullptr;
 };
 
 }  // namespace twipkit

@@ -67,6 +67,7 @@ void PointerDispatcher::Remember(Window& window, float x, float y) {
 }
 
 void PointerDispatcher::Press(Window& window, float x, float y, int16_t button, int16_t shift) {
+  if (tap_ != nullptr) tap_->Pressed(window, x, y, button, shift);
   Remember(window, x, y);
   Widget& target = *Target(window, x, y);
   capture_ = target.hWnd();
@@ -82,6 +83,7 @@ void PointerDispatcher::Press(Window& window, float x, float y, int16_t button, 
 }
 
 void PointerDispatcher::Move(Window& window, float x, float y, int16_t buttons, int16_t shift) {
+  if (tap_ != nullptr) tap_->Moved(window, x, y, buttons, shift);
   Remember(window, x, y);
   // A buttonless move means every release happened, even ones the platform never reported.
   if (buttons == 0) {
@@ -100,6 +102,12 @@ void PointerDispatcher::Move(Window& window, float x, float y, int16_t buttons, 
 }
 
 void PointerDispatcher::Release(Window& window, float x, float y, int16_t button, int16_t shift) {
+  if (tap_ != nullptr) tap_->Released(window, x, y, button, shift);
+  ReleaseButton(window, x, y, button, shift);
+}
+
+void PointerDispatcher::ReleaseButton(Window& window, float x, float y, int16_t button,
+                                      int16_t shift) {
   Remember(window, x, y);
   Widget* pressed = held_ != 0 ? Captured() : nullptr;
   Widget& target = pressed != nullptr ? *pressed : *HitTest(window, x, y);
@@ -115,12 +123,13 @@ void PointerDispatcher::Release(Window& window, float x, float y, int16_t button
 }
 
 void PointerDispatcher::ReleaseUnheard(int16_t buttons, int16_t shift) {
+  if (tap_ != nullptr) tap_->ReleasedUnheard(buttons, shift);
   // One release a button, as the platform would have given them; the buttons of a window
   // that is gone are only forgotten.
   for (const int16_t button : {button::kLeft, button::kRight, button::kMiddle}) {
     if ((held_ & buttons & button) == 0) continue;
     if (auto* window = dynamic_cast<Window*>(Widget::FromHandle(lastWindow_))) {
-      Release(*window, lastX_, lastY_, button, shift);
+      ReleaseButton(*window, lastX_, lastY_, button, shift);
     } else {
       held_ = static_cast<int16_t>(held_ & ~button);
       if (held_ == 0) capture_ = 0;
@@ -129,6 +138,7 @@ void PointerDispatcher::ReleaseUnheard(int16_t buttons, int16_t shift) {
 }
 
 void PointerDispatcher::Wheel(Window& window, float x, float y, float notches) {
+  if (tap_ != nullptr) tap_->Wheeled(window, x, y, notches);
   const int32_t whole = wheel_.Add(notches);
   if (whole == 0) return;
   Widget* over = HitTest(window, x, y);

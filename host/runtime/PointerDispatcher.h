@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/runtime/InputTap.h"
 #include "twipkit/host/values/WheelNotches.h"
 #include "twipkit/host/widgets/Widget.h"
 
@@ -35,12 +36,15 @@ class TWIPKIT_API PointerDispatcher {
   Widget* Captured() const;
   // Called with every widget that receives a press, before its handlers run.
   void OnPress(std::function<void(Widget&)> hook) { onPress_ = std::move(hook); }
+  // Told of every input handed to the dispatcher from now on; nullptr tells no one.
+  void Observe(InputTap* tap) { tap_ = tap; }
 
   static Widget* HitTest(Window& window, float x, float y);
 
  private:
   Widget* Target(Window& window, float x, float y) const;
   void Remember(Window& window, float x, float y);
+  void ReleaseButton(Window& window, float x, float y, int16_t button, int16_t shift);
 
   WindowHandle capture_ = 0;
   // Where the pointer was last given, in twips from the client origin of that window.
@@ -50,6 +54,7 @@ class TWIPKIT_API PointerDispatcher {
   int16_t held_ = 0;
   WheelNotches wheel_;
   std::function<void(Widget&)> onPress_;
+  InputTap* tap_ = nullptr;
 };
 
 }  // namespace twipkit

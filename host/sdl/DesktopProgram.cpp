@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <utility>
 
 #include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/record/RecordingError.h"
 
 namespace twipkit {
 namespace {
@@ -49,7 +51,32 @@ DesktopProgram::~DesktopProgram() {
   if (displayOpened_) SdlPlatform::CloseDisplay();
 }
 
-bool DesktopProgram::Start() { return Answer() && OpenDisplay(); }
+bool DesktopProgram::Start() { return Answer() && OpenRecording() && OpenDisplay(); }
+
+bool DesktopProgram::OpenRecording() {
+  std::string path = arguments_.RecordPath();
+  if (path.empty()) {
+    const char* named = std::getenv("TWIPKIT_RECORD");
+    if (named != nullptr) path = named;
+  }
+  if (path.empty()) return true;
+  try {
+    recording_ = std::make_unique<RecordingWriter>(path);
+  } catch (const RecordingError& error) {
+    Say(error.what());
+    status_ = kUsageStatus;
+    return false;
+  }
+  return true;
+}
+
+int DesktopProgram::Finish(int status) {
+  if (!recording_) return status;
+  const std::string error = recording_->Close();
+  if (error.empty()) return status;
+  Say(error);
+  return status == 0 ? 1 : status;
+}
 
 bool DesktopProgram::Answer() {
   switch (arguments_.Asked()) {
@@ -101,6 +128,13 @@ std::string DesktopProgram::Help() const {
   return arguments_.Usage() + "\n\n" + summary +
          "  --video-driver DRIVER  show the window through SDL's DRIVER (x11, wayland) instead\n"
          "                         of the desktop's own (Wayland where a compositor answers)\n"
+         "  --record FILE          record the session in FILE, to replay it without a display\n"
+         "                         (twipkit-snapshot --replay FILE OUT.png); TWIPKIT_RECORD=FILE\n"
+         "                         in the environment does the same\n"
+         "  --record-checksums N   give every Nth frame of the recording its checksum, which\n"
+         "                         the replay compares (default " +
+         std::to_string(ProgramArguments::kDefaultRecordChecksums) +
+         ", 0 for none)\n"
          "  --help                 show this help and end\n"
          "  --version              show the program's name and version and end\n\n"
          "Without a display, without its font or given an argument it does not take, it says\n"

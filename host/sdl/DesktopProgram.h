@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/record/RecordingPlatform.h"
+#include "twipkit/host/record/RecordingWriter.h"
 #include "twipkit/host/runtime/Host.h"
 #include "twipkit/host/sdl/ProgramArguments.h"
 #include "twipkit/host/sdl/SdlPlatform.h"
@@ -22,11 +26,12 @@ struct TWIPKIT_API ProgramAbout {
   std::string summary;  // what the program shows, printed under the usage by --help
 };
 
-// A program that shows one window on the desktop until it is closed. Everything that keeps
-// the window from showing is one line on stderr that names the program and the reason, and
-// a status: an argument it does not take (kUsageStatus), no display (kNoDisplayStatus, with
-// how to run it under a virtual display), no default font (kNoFontStatus). Should the
-// display go away while the window is open, the program ends with kLostDisplayStatus.
+// A program that shows one window on the desktop until it is closed, recording the
+// session when asked (--record FILE, or TWIPKIT_RECORD=FILE in its environment). Everything that
+// keeps the window from showing is one line on stderr that names the program and the reason, and a
+// status: an argument it does not take (kUsageStatus), no display (kNoDisplayStatus, with how to
+// run it under a virtual display), no default font (kNoFontStatus). Should the display go away
+// while the window is open, the program ends with kLostDisplayStatus.
 class TWIPKIT_API DesktopProgram {
  public:
   // Started with main's arguments: --help and --version are answered on stdout, anything
@@ -46,8 +51,10 @@ class TWIPKIT_API DesktopProgram {
   int Run() {
     if (!Start()) return status_;
     SdlPlatform platform;
-    Host host(platform);
-    return host.Run<W>();
+    std::optional<RecordingPlatform> recorder;
+    if (recording_) recorder.emplace(platform, *recording_, arguments_.RecordChecksums());
+    Host host(recorder ? static_cast<Platform&>(*recorder) : platform);
+    return Finish(host.Run<W>());
   }
 
  private:
@@ -56,6 +63,12 @@ class TWIPKIT_API DesktopProgram {
   bool Start();
   bool Answer();
   bool OpenDisplay();
+  // Opens the file that records the session, when one is asked for (--record, or the
+  // environment's TWIPKIT_RECORD); false, with status_ set, when it cannot be written.
+  bool OpenRecording();
+  // Closes the recording; a recording that could not be written is said and ends the
+  // program with status 1 if it would have ended well.
+  int Finish(int status);
   // One line on stderr, after the program's name.
   void Say(const std::string& line) const;
   std::string Help() const;
@@ -64,6 +77,7 @@ class TWIPKIT_API DesktopProgram {
   ProgramAbout about_;
   std::string virtualDisplayCommand_;
   bool displayOpened_ = false;
+  std::unique_ptr<RecordingWriter> recording_;
   int status_ = 0;
 };
 

@@ -2,12 +2,18 @@
 #include "twipkit/host/sdl/ProgramArguments.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 namespace twipkit {
 namespace {
 
 constexpr const char* kNameless = "program";
 constexpr const char* kVideoDriverOption = "--video-driver";
+constexpr const char* kRecordOption = "--record";
+constexpr const char* kRecordChecksumsOption = "--record-checksums";
+// More frames between checksums than a session has would mean none.
+constexpr int64_t kMostFramesBetweenChecksums = 1'000'000;
 
 // A name the shell reads as itself; anything else is quoted.
 bool ShellReadsAsIs(const std::string& word) {
@@ -54,19 +60,49 @@ ProgramArguments::ProgramArguments(int argc, const char* const* argv) {
   Read(arguments);
 }
 
-bool ProgramArguments::TakeVideoDriver(std::vector<std::string>& arguments) {
-  const auto option = std::find(arguments.begin(), arguments.end(), kVideoDriverOption);
-  if (option == arguments.end()) return true;
-  if (option + 1 == arguments.end()) return false;
-  videoDriver_ = *(option + 1);
-  arguments.erase(option, option + 2);
+bool ProgramArguments::TakeOption(std::vector<std::string>& arguments, const std::string& option,
+                                  std::string& value) {
+  const auto found = std::find(arguments.begin(), arguments.end(), option);
+  if (found == arguments.end()) return true;
+  if (found + 1 == arguments.end()) return false;
+  value = *(found + 1);
+  arguments.erase(found, found + 2);
+  return true;
+}
+
+bool ProgramArguments::TakeValues(std::vector<std::string>& arguments) {
+  if (!TakeOption(arguments, kVideoDriverOption, videoDriver_)) {
+    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (x11, wayland)";
+    return false;
+  }
+  const bool recordAsked =
+      std::find(arguments.begin(), arguments.end(), kRecordOption) != arguments.end();
+  if (!TakeOption(arguments, kRecordOption, recordPath_) || (recordAsked && recordPath_.empty())) {
+    refusal_ = std::string(kRecordOption) + " needs the name of a file";
+    return false;
+  }
+  std::string checksums;
+  if (!TakeOption(arguments, kRecordChecksumsOption, checksums)) {
+    refusal_ = std::string(kRecordChecksumsOption) + " needs a number of frames";
+    return false;
+  }
+  if (checksums.empty()) return true;
+  int64_t frames = -1;
+  const char* end = checksums.data() + checksums.size();
+  const auto read = std::from_chars(checksums.data(), end, frames);
+  if (read.ec != std::errc() || read.ptr != end || frames < 0 ||
+      frames > kMostFramesBetweenChecksums) {
+    refusal_ = std::string(kRecordChecksumsOption) + " takes a number of frames from 0 to " +
+               std::to_string(kMostFramesBetweenChecksums) + ", not " + Shown(checksums);
+    return false;
+  }
+  recordChecksums_ = static_cast<int32_t>(frames);
   return true;
 }
 
 void ProgramArguments::Read(std::vector<std::string> arguments) {
-  if (!TakeVideoDriver(arguments)) {
+  if (!TakeValues(arguments)) {
     asked_ = Request::kRefuse;
-    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (x11, wayland)";
     return;
   }
   if (arguments.empty()) return;
@@ -87,7 +123,8 @@ void ProgramArguments::Read(std::vector<std::string> arguments) {
 }
 
 std::string ProgramArguments::Usage() const {
-  return "usage: " + name_ + " [" + kVideoDriverOption + " DRIVER] [--help | --version]";
+  return "usage: " + name_ + " [" + kVideoDriverOption + " DRIVER] [" + kRecordOption + " FILE [" +
+         kRecordChecksumsOption + " N]] [--help | --version]";
 }
 
 }  // namespace twipkit

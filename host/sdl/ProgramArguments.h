@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,19 +28,31 @@ class TWIPKIT_API ProgramArguments {
   const std::string& Command() const { return command_; }
   // The SDL video driver asked for with --video-driver (x11, wayland); empty when none was.
   const std::string& VideoDriver() const { return videoDriver_; }
+  // The file to record the session in (--record FILE); empty when none was named.
+  const std::string& RecordPath() const { return recordPath_; }
+  // Every how many frames the recording carries a checksum (--record-checksums N, 0 for
+  // none).
+  int32_t RecordChecksums() const { return recordChecksums_; }
+  static constexpr int32_t kDefaultRecordChecksums = 10;
   // The line that says which arguments the program takes.
   std::string Usage() const;
 
  private:
   void Read(std::vector<std::string> arguments);
-  // Takes --video-driver and its name out of arguments; false when the name is missing.
-  bool TakeVideoDriver(std::vector<std::string>& arguments);
+  // Takes option and the value after it out of arguments into value; false when the value
+  // is missing.
+  static bool TakeOption(std::vector<std::string>& arguments, const std::string& option,
+                         std::string& value);
+  // Takes the options that come with a value; false, with the refusal, when one is wrong.
+  bool TakeValues(std::vector<std::string>& arguments);
 
   Request asked_ = Request::kRun;
   std::string refusal_;
   std::string name_;
   std::string command_;
   std::string videoDriver_;
+  std::string recordPath_;
+  int32_t recordChecksums_ = kDefaultRecordChecksums;
 };
 
 }  // namespace twipkit

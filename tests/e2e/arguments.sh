@@ -24,13 +24,14 @@ expect() {  # what expected-status expected-stdout expected-stderr
 
 for path in "$TWIPKIT_DEMO" "$TWIPKIT_GALLERY"; do
   name=$(basename "$path")
-  usage="usage: $name [--video-driver DRIVER] [--help | --version]"
+  usage="usage: $name [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]"
 
   run "$path" --help
   [ "$status" -eq 0 ] || fail "$name --help: exit status $status, expected 0"
   [ ! -s "$e2e_work/err" ] || fail "$name --help wrote to stderr: $(head -c 600 "$e2e_work/err")"
   [ "$(head -n1 "$e2e_work/out")" = "$usage" ] || fail "$name --help began: $(head -n1 "$e2e_work/out")"
-  for words in "--version" "ends with status 2" "status 3" "xvfb-run -a $path"; do
+  for words in "--version" "ends with status 2" "status 3" "xvfb-run -a $path" "--record FILE" \
+    "TWIPKIT_RECORD=FILE" "--record-checksums N"; do
     grep -qF -- "$words" "$e2e_work/out" || fail "$name --help does not say '$words'"
   done
 
@@ -48,7 +49,19 @@ window.png|unknown argument "window.png"
 --help --version|--help takes no other argument, not "--version"
 --version now|--version takes no other argument, not "now"
 --video-driver|--video-driver needs the name of a driver (x11, wayland)
+--record|--record needs the name of a file
+--record a.twiprec --record-checksums|--record-checksums needs a number of frames
+--record a.twiprec --record-checksums 1.5|--record-checksums takes a number of frames from 0 to 1000000, not "1.5"
+--record a.twiprec --record-checksums -1|--record-checksums takes a number of frames from 0 to 1000000, not "-1"
 CASES
+
+  # A recording that cannot be written is said before the display is asked for.
+  run "$path" --record /nonexistent/session.twiprec
+  expect "$name --record /nonexistent/session.twiprec" 2 "" \
+    "$name: cannot write /nonexistent/session.twiprec: No such file or directory"
+  TWIPKIT_RECORD=/nonexistent/env.twiprec run "$path"
+  expect "$name with TWIPKIT_RECORD" 2 "" \
+    "$name: cannot write /nonexistent/env.twiprec: No such file or directory"
 done
 
 # A program that says nothing of itself still answers both.
@@ -59,7 +72,7 @@ run "$TWIPKIT_DESKTOP_PROBE" --help
 [ "$status" -eq 0 ] && grep -qx "  --help                 show this help and end" "$e2e_work/out" ||
   fail "$probe --help: status $status, stdout: $(head -c 600 "$e2e_work/out")"
 run "$TWIPKIT_DESKTOP_PROBE" --frob
-expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--video-driver DRIVER] [--help | --version]"
+expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]"
 
 run "$TWIPKIT_SNAPSHOT" --version
 expect "twipkit-snapshot --version" 0 "twipkit-snapshot $version" ""

@@ -34,23 +34,29 @@ void Collect(Widget& widget, std::vector<const Widget*>& reachable) {
   }
 }
 
-// Small controls are as likely targets as the window's empty space: a point on one of the
-// widgets the pointer can reach now, in window pixels.
 void MoveOnto(HeadlessHost& env, Window& window, int32_t which, int32_t where) {
+  if (const auto point = MonkeyEvent::OntoPoint(window, which, where)) {
+    env.MoveToWindow(window, static_cast<double>((*point)[0]), static_cast<double>((*point)[1]));
+  }
+}
+
+}  // namespace
+
+// Small controls are as likely targets as the window's empty space: a point on one of the
+// widgets the pointer can reach now.
+std::optional<std::array<int64_t, 2>> MonkeyEvent::OntoPoint(Window& window, int32_t which,
+                                                             int32_t where) {
   std::vector<const Widget*> reachable;
   Collect(window, reachable);
-  if (reachable.empty()) return;
+  if (reachable.empty()) return std::nullopt;
   const PixelRect bounds =
       reachable[static_cast<size_t>(which) % reachable.size()]->VisibleWindowPixelBounds();
   const int64_t across = where % 1000;
   const int64_t down = where / 1000 % 1000;
   // Whole pixels: the division stays in integers.
-  const int64_t x = bounds.left + across * (bounds.right - bounds.left) / 1000;
-  const int64_t y = bounds.top + down * (bounds.bottom - bounds.top) / 1000;
-  env.MoveToWindow(window, static_cast<double>(x), static_cast<double>(y));
+  return std::array<int64_t, 2>{bounds.left + across * (bounds.right - bounds.left) / 1000,
+                                bounds.top + down * (bounds.bottom - bounds.top) / 1000};
 }
-
-}  // namespace
 
 MonkeyEvent MonkeyEvent::Draw(std::mt19937_64& random) {
   const int32_t roll = Between(random, 0, 99);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -32,6 +34,10 @@ struct MonkeyEvent {
   int32_t b = 0;
 
   static MonkeyEvent Draw(std::mt19937_64& random);
+  // Where a kMoveOnto event puts the pointer, in window pixels; none when no widget can be
+  // reached.
+  static std::optional<std::array<int64_t, 2>> OntoPoint(Window& window, int32_t which,
+                                                         int32_t where);
   void Apply(HeadlessHost& env, Window& window) const;
   std::string Describe() const;
 };

@@ -8,11 +8,21 @@
 #include "twipkit/tests/monkey/MonkeyTrace.h"
 
 namespace twipkit {
+namespace {
+
+template <typename W>
+Window& OpenOn(Host& host) {
+  W& window = host.Create<W>();
+  host.Open(window);
+  return window;
+}
+
+}  // namespace
 
 const std::map<std::string, WindowOpener>& MonkeyWindows() {
   static const std::map<std::string, WindowOpener> windows = {
-      {"form1", [](HeadlessHost& env) -> Window& { return env.Open<Form1>(); }},
-      {"gallery", [](HeadlessHost& env) -> Window& { return env.Open<Gallery>(); }},
+      {"form1", [](Host& host) -> Window& { return OpenOn<Form1>(host); }},
+      {"gallery", [](Host& host) -> Window& { return OpenOn<Gallery>(host); }},
   };
   return windows;
 }
@@ -20,7 +30,7 @@ const std::map<std::string, WindowOpener>& MonkeyWindows() {
 std::optional<MonkeyFailure> RunMonkey(const WindowOpener& open, uint64_t seed, int64_t count,
                                        MonkeyTrace* trace) {
   HeadlessHost env;
-  Window& window = open(env);
+  Window& window = open(env.Host());
   if (trace != nullptr) trace->Watch(env, window);
   MonkeyStream stream(seed);
   for (int64_t index = 0; index < count; ++index) {

@@ -14,11 +14,12 @@
 namespace twipkit {
 
 class HeadlessHost;
+class Host;
 class MonkeyTrace;
 class Window;
 
 // The windows the monkey can drive, by name; each opens its window on a host.
-using WindowOpener = std::function<Window&(HeadlessHost&)>;
+using WindowOpener = std::function<Window&(Host&)>;
 const std::map<std::string, WindowOpener>& MonkeyWindows();
 
 struct MonkeyFailure {

@@ -9,6 +9,7 @@
 #include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
 #include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
 #include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/record/FrameChecksum.h"
 #include "twipkit/host/widgets/Window.h"
 #include "twipkit/tests/monkey/MonkeyEvent.h"
 
@@ -26,16 +27,6 @@ std::string PathOf(const Widget& widget) {
   const Widget* parent = widget.Parent();
   if (parent == nullptr || parent->Parent() == nullptr) return widget.Name();
   return PathOf(*parent) + "." + widget.Name();
-}
-
-// FNV-1a over the frame's pixels and its size.
-uint64_t FrameHash(const PixelBuffer& frame) {
-  uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](uint64_t word) { hash = (hash ^ word) * 1099511628211ull; };
-  mix(static_cast<uint64_t>(frame.Width()));
-  mix(static_cast<uint64_t>(frame.Height()));
-  for (const uint32_t pixel : frame.Pixels()) mix(pixel);
-  return hash;
 }
 
 void Walk(Widget& widget, std::vector<Widget*>& all) {
@@ -75,7 +66,7 @@ void MonkeyTrace::Record(int64_t index, const MonkeyEvent& event) {
   for (const Bar& bar : bars_) out_ << " " << bar.name << " " << bar.state() << ";";
   const ScreenRect clip = env_->Platform().Clip();
   char frame[24];
-  std::snprintf(frame, sizeof frame, "%016" PRIx64, FrameHash(env_->Render(*window_)));
+  std::snprintf(frame, sizeof frame, "%016" PRIx64, FrameChecksum(env_->Render(*window_)));
   out_ << " clip " << clip.Left << "," << clip.Top << "-" << clip.Right << "," << clip.Bottom
        << " | frame " << frame << "\n";
   for (const std::string& change : changes_) out_ << "  change " << change << "\n";

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "twipkit/tests/monkey/MonkeyPump.h"
 #include "twipkit/tests/monkey/MonkeyRun.h"
 #include "twipkit/tests/monkey/MonkeyTrace.h"
 
@@ -25,13 +26,16 @@ using twipkit::MonkeyStream;
 
 constexpr const char* kUsage =
     "usage: twipkit-monkey [--trace] [--window NAME] [--seed S] [--seeds K] [--events N]\n"
-    "                      [--print N] [--kill-children C]\n"
+    "                      [--print N] [--kill-children C] [--write-recording FILE]\n"
     "Runs K seeds from S (1 seed from 1 by default), N events each (100000), on the window\n"
     "NAME: form1 (the default) or gallery. On a failure prints the seed and the shortest\n"
     "failing prefix of its events (its last N events, 40 unless told) and exits with 1.\n"
     "--trace runs the seeds in this process and prints, after every event, each scroll\n"
     "bar's value and thumb, the Changes raised, the cursor's confinement and a hash of the\n"
     "rendered frame, to compare two builds by.\n"
+    "--write-recording FILE hands seed S's N events to the window through the host's own\n"
+    "loop, as a real display would, and records the session in FILE for\n"
+    "twipkit-snapshot --replay and twipkit::Replay.\n"
     "--kill-children C kills each of the first C children as it starts, as the out-of-memory\n"
     "killer might, to show how a crash is told when reruns do or do not repeat it.\n";
 
@@ -46,6 +50,7 @@ struct Options {
   int64_t print = 40;
   bool trace = false;
   int64_t killChildren = 0;
+  std::string recording;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -67,6 +72,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.events = std::stoll(value);
     } else if (flag == "--print") {
       options.print = std::stoll(value);
+    } else if (flag == "--write-recording") {
+      options.recording = value;
     } else if (flag == "--kill-children") {
       options.killChildren = std::stoll(value);
     } else {
@@ -180,6 +187,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.trace) return Trace(options);
+  if (!options.recording.empty()) {
+    const std::string error = twipkit::MonkeyPump::Record(options.window, options.seed,
+                                                          options.events, options.recording, 10);
+    if (error.empty()) return 0;
+    std::cerr << "twipkit-monkey: " << error << "\n";
+    return 1;
+  }
   const auto start = std::chrono::steady_clock::now();
   for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
     const ChildResult result = RunInChild(options, seed, options.events);

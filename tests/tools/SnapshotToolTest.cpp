@@ -10,7 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/tests/support/ReferenceImage.h"
@@ -216,6 +220,73 @@ TEST_F(SnapshotToolTest, ReplaysWheelTurnsAndKeysBeforeTheSnapshot) {
   for (const char* word : {"wheel:X,Y,N", "key:NAME"}) {
     EXPECT_NE(help.output.find(word), std::string::npos) << word;
   }
+}
+
+// A session recorded on the real demonstration window: the combo's fourth row picked.
+const std::string kRecording =
+    std::string(TWIPKIT_TEST_DATA_DIR) + "/recordings/form1-combo-pick.twiprec";
+
+std::string RecordingBytes() {
+  std::ifstream file(kRecording, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+TEST_F(SnapshotToolTest, ReplaysARecordingToItsLastFrameAndEveryFrame) {
+  const ToolRun run = Snapshot("--replay " + kRecording + " " + PathOf("last.png") + " --frames " +
+                               PathOf("frames"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "10 events replayed, 64 frames, 32 checksums matched\n");
+  const auto frames = std::distance(fs::directory_iterator(PathOf("frames")), {});
+  EXPECT_EQ(frames, 64);
+  EXPECT_EQ(LoadPng(PathOf("last.png")).Pixels(),
+            LoadPng(PathOf("frames/frame-000064.png")).Pixels());
+  // Stopped before the panel opened, the window is as it loaded.
+  ASSERT_EQ(Snapshot("--replay " + kRecording + " " + PathOf("early.png") + " --until 2").status,
+            0);
+  ASSERT_EQ(Snapshot(PathOf("loaded.png")).status, 0);
+  EXPECT_EQ(LoadPng(PathOf("early.png")).Pixels(), LoadPng(PathOf("loaded.png")).Pixels());
+}
+
+// Cut anywhere, made of random bytes or of a newer format: one line and status 2.
+TEST_F(SnapshotToolTest, ABadRecordingIsOneLineAndStatusTwo) {
+  const std::string bytes = RecordingBytes();
+  std::vector<std::string> bad = {"", "\x7f\x45\x4c\x46\x02\x01",
+                                  "twipkit-recording 2\n" + bytes.substr(bytes.find('\n') + 1)};
+  std::mt19937_64 random(5);
+  std::string noise(300, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  bad.push_back(noise);
+  constexpr size_t kEvery = 397;
+  for (size_t size = 1; size < bytes.size(); size += kEvery) bad.push_back(bytes.substr(0, size));
+  for (size_t index = 0; index < bad.size(); ++index) {
+    SCOPED_TRACE("bad recording " + std::to_string(index));
+    const std::string path = PathOf("bad.twiprec");
+    std::ofstream(path, std::ios::binary) << bad[index];
+    const ToolRun run = Snapshot("--replay " + path + " " + PathOf("bad.png"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(run.output.rfind("twipkit-snapshot: " + path + ": line ", 0), 0u) << run.output;
+  }
+  EXPECT_NE(Snapshot("--replay " + PathOf("bad.twiprec") + " x.png").output.find("line"),
+            std::string::npos);
+}
+
+TEST_F(SnapshotToolTest, AReplayThatPartsFromItsRecordingNamesTheEventAndEndsWithStatusThree) {
+  std::string bytes = RecordingBytes();
+  const size_t sum = bytes.find("\nf 0 ", bytes.find("\nr ")) + 5;
+  bytes.replace(sum, 16, "0123456789abcdef");
+  const std::string path = PathOf("changed.twiprec");
+  std::ofstream(path, std::ios::binary) << bytes;
+  const ToolRun run = Snapshot("--replay " + path + " " + PathOf("changed.png"));
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.output.find("the frames part after event 4"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::exists(PathOf("changed.png")));
+  const ToolRun other =
+      Snapshot("--replay " + kRecording + " " + PathOf("other.png") + " --window gallery");
+  EXPECT_EQ(other.status, 3);
+  EXPECT_NE(other.output.find("line "), std::string::npos) << other.output;
 }
 
 }  // namespace

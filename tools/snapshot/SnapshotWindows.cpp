@@ -90,12 +90,21 @@ void FillWithLines(CTL& container) {
   lines.Move(0.0f, 0.0f, kContainerWidth, kLines * kLinePitch);
 }
 
+template <typename W, typename... Args>
+Window& OpenOn(Host& host, Args&&... args) {
+  W& window = host.Create<W>(std::forward<Args>(args)...);
+  host.Open(window);
+  return window;
+}
+
 template <typename T>
 SnapshotWindows::Entry ControlEntry(std::string name, std::string shows, std::string controlName,
                                     typename OneControlWindow<T>::Design design) {
-  return {std::move(name), std::move(shows),
-          [controlName = std::move(controlName), design = std::move(design)](HeadlessHost& env)
-              -> Window& { return env.Open<OneControlWindow<T>>(controlName, design); }};
+  return {
+      std::move(name), std::move(shows),
+      [controlName = std::move(controlName), design = std::move(design)](Host& host) -> Window& {
+        return OpenOn<OneControlWindow<T>>(host, controlName, design);
+      }};
 }
 
 }  // namespace
@@ -103,9 +112,9 @@ SnapshotWindows::Entry ControlEntry(std::string name, std::string shows, std::st
 const std::vector<SnapshotWindows::Entry>& SnapshotWindows::All() {
   static const std::vector<Entry> windows = {
       {"form1", "the demonstration window",
-       [](HeadlessHost& env) -> Window& { return env.Open<Form1>(); }},
+       [](Host& host) -> Window& { return OpenOn<Form1>(host); }},
       {"gallery", "the gallery window",
-       [](HeadlessHost& env) -> Window& { return env.Open<Gallery>(); }},
+       [](Host& host) -> Window& { return OpenOn<Gallery>(host); }},
       ControlEntry<ControlVScrollBarDR>(
           "control-vscrollbar-dr", "a ControlVScrollBarDR running 0 to 100", "ControlVScrollBarDR1",
           {.width = kDrBarBreadth, .height = kBarLength, .load = LoadDrBar<ControlVScrollBarDR>}),
@@ -134,7 +143,7 @@ const std::vector<SnapshotWindows::Entry>& SnapshotWindows::All() {
           "ctl", "a CTL holding forty numbered lines, taller than itself", "CTL1",
           {.width = kContainerWidth, .height = kContainerHeight, .fill = FillWithLines}),
       {"drawing-tool", "DrawingTool's four ramps and its banded background",
-       [](HeadlessHost& env) -> Window& { return env.Open<DrawingToolWindow>(); }},
+       [](Host& host) -> Window& { return OpenOn<DrawingToolWindow>(host); }},
   };
   return windows;
 }

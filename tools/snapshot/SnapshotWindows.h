@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/runtime/Host.h"
 #include "twipkit/host/widgets/Window.h"
 
 namespace twipkit {
@@ -16,8 +16,8 @@ class SnapshotWindows {
  public:
   struct Entry {
     std::string name;
-    std::string shows;  // one line for --help
-    std::function<Window&(HeadlessHost&)> open;
+    std::string shows;                   // one line for --help
+    std::function<Window&(Host&)> open;  // makes the window on the host and opens it
   };
 
   // Every window, in the order --help lists them; the first is the default.

@@ -57,6 +57,51 @@ TEST(ProgramArgumentsTest, OnlyHelpOrVersionAloneIsTaken) {
 
 // The name starts the program's messages; the command is offered to the user to type, so
 // a shell must read it back as argv[0].
+// The recording's options go with any request and in any order; a value that is missing or
+// not a count is refused.
+TEST(ProgramArgumentsTest, TheRecordingsFileAndChecksumsAreTakenWithTheirValues) {
+  const struct {
+    std::vector<const char*> argv;
+    Request asked;
+    const char* path;
+    int32_t checksums;
+    const char* refusal;
+  } cases[] = {
+      {{"demo"}, Request::kRun, "", ProgramArguments::kDefaultRecordChecksums, ""},
+      {{"demo", "--record", "s.twiprec"}, Request::kRun, "s.twiprec", 10, ""},
+      {{"demo", "--record-checksums", "0", "--record", "s", "--video-driver", "x11"},
+       Request::kRun,
+       "s",
+       0,
+       ""},
+      {{"demo", "--help", "--record", "s", "--record-checksums", "1000000"},
+       Request::kHelp,
+       "s",
+       1'000'000,
+       ""},
+      {{"demo", "--record"}, Request::kRefuse, "", 10, "--record needs the name of a file"},
+      {{"demo", "--record", ""}, Request::kRefuse, "", 10, "--record needs the name of a file"},
+      {{"demo", "--record", "s", "--record-checksums", "1000001"},
+       Request::kRefuse,
+       "s",
+       10,
+       "--record-checksums takes a number of frames from 0 to 1000000, not \"1000001\""},
+      {{"demo", "--record-checksums", "2x"},
+       Request::kRefuse,
+       "",
+       10,
+       "--record-checksums takes a number of frames from 0 to 1000000, not \"2x\""},
+  };
+  for (const auto& c : cases) {
+    const ProgramArguments arguments = Parse(c.argv);
+    SCOPED_TRACE(arguments.Usage() + " / " + c.refusal);
+    EXPECT_EQ(arguments.Asked(), c.asked);
+    EXPECT_EQ(arguments.RecordPath(), c.path);
+    EXPECT_EQ(arguments.RecordChecksums(), c.checksums);
+    EXPECT_EQ(arguments.Refusal(), c.refusal);
+  }
+}
+
 TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted) {
   const struct {
     const char* started;
@@ -76,8 +121,10 @@ TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted
     const ProgramArguments arguments = Parse({c.started, "--version"});
     EXPECT_EQ(arguments.Name(), c.name);
     EXPECT_EQ(arguments.Command(), c.command);
-    EXPECT_EQ(arguments.Usage(),
-              std::string("usage: ") + c.name + " [--video-driver DRIVER] [--help | --version]");
+    EXPECT_EQ(
+        arguments.Usage(),
+        std::string("usage: ") + c.name +
+            " [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]");
   }
 }
 
