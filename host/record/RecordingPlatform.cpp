@@ -85,7 +85,11 @@ void RecordingPlatform::Present(Window& window) {
   inner_.Present(window);
   RecordedCall call = Call(Kind::kFrame, Number(window));
   if (checksumEvery_ > 0 && ++frames_ % checksumEvery_ == 0) {
-    call.checksum = FrameChecksum(window.ComposeFrame(IssueKey()));
+    // The real view composes only what was damaged, straight onto its surface, so the
+    // window's kept frame is not what it shows: the whole window is composed afresh.
+    checksummed_.Resize(window.PixelWidth(), window.PixelHeight(), 0);
+    window.ComposeBand(checksummed_, 0, checksummed_.Bounds(), IssueKey());
+    call.checksum = FrameChecksum(checksummed_);
   }
   Write(call);
 }

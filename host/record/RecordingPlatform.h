@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/pixels/PixelBuffer.h"
 #include "twipkit/host/record/RecordedCall.h"
 #include "twipkit/host/record/RecordingWriter.h"
 #include "twipkit/host/runtime/InputTap.h"
@@ -70,6 +71,7 @@ class TWIPKIT_API RecordingPlatform : public Platform,
   int32_t checksumEvery_;
   std::vector<const Window*> windows_;
   int64_t frames_ = 0;
+  PixelBuffer checksummed_;  // the whole window, composed afresh for a checksum
   // One entry a pump under way, innermost last: whether its beginning is written.
   mutable std::vector<bool> pumps_;
 };

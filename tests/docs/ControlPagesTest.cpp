@@ -128,7 +128,7 @@ void ExpectEachFrameComposedWhole(std::vector<std::string> arguments) {
   ASSERT_NE(entry, nullptr) << window;
   ASSERT_FALSE(arguments.empty()) << "no output";
   HeadlessHost env;
-  Window& opened = entry->open(env);
+  Window& opened = entry->open(env.Host());
   std::optional<std::string> differs = testing_support::DamagedFrameDiffers(env, opened);
   EXPECT_FALSE(differs) << "opened: " << *differs;
   for (auto word = arguments.begin() + 1; word != arguments.end() && !differs; ++word) {
@@ -222,7 +222,10 @@ TEST(ControlPagesTest, TheReadmesControlsTableLinksEveryPage) {
 TEST(ControlPagesTest, TheReadmesPicturesComposeWhatTheyDamagedAsTheWholeWindowWouldBe) {
   int32_t commands = 0;
   for (const std::string& line : Lines(fs::path(TWIPKIT_SOURCE_DIR) / "README.md")) {
-    if (line.rfind(kPageTool + " ", 0) != 0) continue;
+    // A replay draws a recorded session, not a window's actions: its own tests cover it.
+    if (line.rfind(kPageTool + " ", 0) != 0 || line.find(" --replay ") != std::string::npos) {
+      continue;
+    }
     SCOPED_TRACE(line);
     const std::vector<std::string> words = Words(line);
     ExpectEachFrameComposedWhole({words.begin() + 1, words.end()});

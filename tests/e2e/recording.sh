@@ -17,8 +17,12 @@ if [ "${1:-}" = busy ]; then
   done
 fi
 
+# Busy, a checksum every third frame: the frames between leave their damage unchecked,
+# and the checked ones must still show the whole window as the replay composes it.
+checksums=1
+[ "${1:-}" = busy ] && checksums=3
 recording=$e2e_work/session.twiprec
-e2e_launch demo "$TWIPKIT_DEMO" --record "$recording" --record-checksums 1
+e2e_launch demo "$TWIPKIT_DEMO" --record "$recording" --record-checksums "$checksums"
 window=$(e2e_window_of "$e2e_app")
 
 # Window pixels, from the window's layout (twips / 15): the vertical DR bar's middle at x
