@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "twipkit/host/pixels/Font.h"
@@ -45,6 +46,23 @@ TEST_F(FontPlacesTest, TheStandardPlacesHoldTheDefaultFamilysRegularFace) {
   const std::string file = FontPlaces::Standard().FileOf(kFamily, kPackage);
   EXPECT_EQ(fs::path(file).filename(), "DejaVuSans.ttf");
   EXPECT_NO_THROW(Font{file});
+}
+
+// Whether libfontconfig is mapped into the process once the default family was looked up.
+bool FontconfigMappedAfterTheLookup() {
+  static_cast<void>(FontPlaces::Standard().FileOf(kFamily, kPackage));
+  std::ifstream maps("/proc/self/maps");
+  const std::string mapped{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+  return mapped.find("libfontconfig") != std::string::npos;
+}
+
+// fontconfig and its XML parser cost a program memory and start-up time: the default
+// family found where it always lies leaves them unloaded. Run in a process of its own, which
+// no other test has made load them.
+TEST_F(FontPlacesTest, TheStandardPlacesFindTheDefaultFamilyWithoutFontconfig) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(FontconfigMappedAfterTheLookup() ? 1 : 0), ::testing::ExitedWithCode(0),
+              "");
 }
 
 // fontconfig answers every request with some face: a family that nothing holds must still
