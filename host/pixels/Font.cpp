@@ -125,41 +125,60 @@ void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view 
                         NarrowToInt32(std::min<int64_t>(visible.right, left + box.width)),
                         NarrowToInt32(std::min<int64_t>(visible.bottom, int64_t{y} + box.height))};
   if (drawn.Empty()) return;
-  // Where glyphs meet, their coverages are joined bit by bit before blending, so that a
-  // pixel two glyphs share is blended once, with the coverage text has always had there.
+  const Blends* blends = nullptr;
+  Join(drawn, left, y);
+  const int64_t width = drawn.right - drawn.left;
+  for (int32_t row = drawn.top; row < drawn.bottom; ++row) {
+    const Span span = inked_[static_cast<size_t>(row - drawn.top)];
+    if (span.left >= span.right) continue;
+    const uint8_t* covered =
+        covered_.data() + int64_t{row - drawn.top} * width + (span.left - drawn.left);
+    BlendCoverage(target, {span.left, row, span.right, row + 1}, covered, width, pixel, blends);
+  }
+}
+
+PixelRect Font::GlyphInside(PixelRect drawn, int64_t left, int64_t top, const FontGlyph& glyph) {
+  return {NarrowToInt32(std::max<int64_t>(drawn.left, left)),
+          NarrowToInt32(std::max<int64_t>(drawn.top, top)),
+          NarrowToInt32(std::min<int64_t>(drawn.right, left + glyph.width)),
+          NarrowToInt32(std::min<int64_t>(drawn.bottom, top + glyph.rows))};
+}
+
+// Where glyphs meet, their coverages are joined bit by bit before blending, so that a pixel
+// two glyphs share is blended once, with the coverage text has always had there.
+void Font::Join(PixelRect drawn, int64_t left, int32_t y) const {
   const int64_t width = drawn.right - drawn.left;
   covered_.assign(static_cast<size_t>(width * (drawn.bottom - drawn.top)), 0);
+  inked_.assign(static_cast<size_t>(drawn.bottom - drawn.top), Span{drawn.right, drawn.left});
   for (const Placed& placed : placed_) {
     const FontGlyph& glyph = *placed.glyph;
     const int64_t glyphLeft = left + placed.x;
     const int64_t glyphTop = int64_t{y} + placed.y;
-    const int64_t fromX = std::max<int64_t>(drawn.left, glyphLeft);
-    const int64_t toX = std::min<int64_t>(drawn.right, glyphLeft + glyph.width);
-    const int64_t fromY = std::max<int64_t>(drawn.top, glyphTop);
-    const int64_t toY = std::min<int64_t>(drawn.bottom, glyphTop + glyph.rows);
-    for (int64_t row = fromY; row < toY; ++row) {
+    const PixelRect inside = GlyphInside(drawn, glyphLeft, glyphTop, glyph);
+    for (int32_t row = inside.top; row < inside.bottom; ++row) {
+      Span& span = inked_[static_cast<size_t>(row - drawn.top)];
+      span = {std::min(span.left, inside.left), std::max(span.right, inside.right)};
       const uint8_t* from =
-          glyph.covered.data() + (row - glyphTop) * glyph.width + (fromX - glyphLeft);
-      uint8_t* to = covered_.data() + (row - drawn.top) * width + (fromX - drawn.left);
-      for (int64_t column = fromX; column < toX; ++column) *to++ |= *from++;
+          glyph.covered.data() + (row - glyphTop) * glyph.width + (inside.left - glyphLeft);
+      uint8_t* to = covered_.data() + int64_t{row - drawn.top} * width + (inside.left - drawn.left);
+      for (int32_t column = inside.left; column < inside.right; ++column) *to++ |= *from++;
     }
   }
-  Blend(target, drawn, pixel);
 }
 
-void Font::Blend(PixelBuffer& target, PixelRect drawn, uint32_t pixel) const {
-  const Blends* blends = nullptr;
-  const uint8_t* covering = covered_.data();
-  for (int32_t row = drawn.top; row < drawn.bottom; ++row) {
-    // Rows are walked through their pixels directly: the drawn box lies inside the target.
-    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + drawn.left;
-    for (int32_t column = drawn.left; column < drawn.right; ++column, ++covering, ++under) {
-      const uint32_t covered = *covering;
-      if (covered == 0) continue;
+void Font::BlendCoverage(PixelBuffer& target, PixelRect inside, const uint8_t* covered,
+                         int64_t stride, uint32_t pixel, const Blends*& blends) const {
+  for (int32_t row = inside.top; row < inside.bottom; ++row, covered += stride) {
+    // Rows are walked through their pixels directly: the rectangle lies inside the target.
+    const uint8_t* covering = covered;
+    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + inside.left;
+    for (int32_t column = inside.left; column < inside.right; ++column, ++covering, ++under) {
+      const uint32_t coverage = *covering;
+      if (coverage == 0) continue;
       // The colour under the first inked pixel is taken for the one the text lies on.
       if (blends == nullptr) blends = &BlendsOver(pixel, *under);
-      *under = *under == blends->under ? blends->blended[covered]
-                                       : BlendPixel(*under, CoveredPixel(pixel, covered));
+      *under = *under == blends->under ? blends->blended[coverage]
+                                       : BlendPixel(*under, CoveredPixel(pixel, coverage));
     }
   }
 }

@@ -71,13 +71,24 @@ class TWIPKIT_API Font {
     std::array<uint32_t, 256> blended{};
   };
   const Blends& BlendsOver(uint32_t pixel, uint32_t under) const;
-  // Blends covered_, the coverage of the part of the run inside visible, over target.
-  void Blend(PixelBuffer& target, PixelRect visible, uint32_t pixel) const;
+  // The part of a glyph whose top-left lies at (left, top) inside the drawn box.
+  static PixelRect GlyphInside(PixelRect drawn, int64_t left, int64_t top, const FontGlyph& glyph);
+  // Joins the coverage of the placed glyphs inside the drawn box into covered_, and where
+  // glyphs lie on each of its rows into inked_.
+  void Join(PixelRect drawn, int64_t left, int32_t y) const;
+  // Blends rows of coverage, stride bytes apart, over the rectangle inside of target.
+  void BlendCoverage(PixelBuffer& target, PixelRect inside, const uint8_t* covered, int64_t stride,
+                     uint32_t pixel, const Blends*& blends) const;
 
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<FontGlyphCache> glyphs_;
   mutable std::vector<Placed> placed_;
   mutable std::vector<uint8_t> covered_;
+  struct Span {
+    int32_t left;
+    int32_t right;
+  };
+  mutable std::vector<Span> inked_;
   mutable Blends blends_;
   static constexpr int32_t kLineHeight = 13;
 };

@@ -82,6 +82,9 @@ FontFace::FontFace(const std::string& path, int32_t lineHeight) {
                     std::to_string(lineHeight) + " pixels");
   }
   UseSize(fits);
+  for (char32_t code = 0; code < asciiGlyphs_.size(); ++code) {
+    asciiGlyphs_[code] = FT_Get_Char_Index(face_.get(), code);
+  }
 }
 
 // Sizes are points at 72 dots an inch, so a size is the pixels of its em.
@@ -98,7 +101,9 @@ void FontFace::UseSize(int size) {
   height_ = CeilPixels(FT_MulFix(face_->ascender - face_->descender, scale));
 }
 
-uint32_t FontFace::GlyphIndex(char32_t code) const { return FT_Get_Char_Index(face_.get(), code); }
+uint32_t FontFace::GlyphIndex(char32_t code) const {
+  return code < asciiGlyphs_.size() ? asciiGlyphs_[code] : FT_Get_Char_Index(face_.get(), code);
+}
 
 FontGlyph FontFace::Rasterise(uint32_t index) {
   FontGlyph glyph;

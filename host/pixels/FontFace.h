@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ class FontFace {
   // The face goes before the library it was opened with.
   std::unique_ptr<FT_LibraryRec_, LibraryCloser> library_;
   std::unique_ptr<FT_FaceRec_, FaceCloser> face_;
+  // Most text is ASCII: its glyphs are looked up once, when the face opens.
+  std::array<uint32_t, 128> asciiGlyphs_{};
   int32_t ascent_ = 0;
   int32_t height_ = 0;
 };
