@@ -10,14 +10,20 @@
 #
 #   twipkit_library(target DIR dir [PUBLIC deps...] [PRIVATE deps...]
 #                   [PRIVATE_HEADERS names...] [SOURCES extra...] [EXCLUDE names...]
-#                   [NO_INSTALL])
+#                   [NO_INSTALL] [STATIC])
 #
 # PRIVATE_HEADERS are headers of the folder that only the target's own sources see; they
 # are not installed. Tests reach them by linking <target>_internals, which is never
-# installed either. SOURCES adds generated sources; EXCLUDE leaves out sources of the
-# folder that belong to programs.
+# installed either, and which needs static libraries: a shared one hides what they declare.
+# SOURCES adds generated sources; EXCLUDE leaves out sources of the folder that belong to
+# programs.
+#
+# An installed library is shared when BUILD_SHARED_LIBS is on, and exports only what its
+# headers mark TWIPKIT_API. NO_INSTALL libraries belong to the programs and tests and are
+# always static; so is a STATIC one, whose code other libraries of twipkit share privately:
+# in a shared build each of them holds its own hidden copy.
 function(twipkit_library target)
-  cmake_parse_arguments(arg "NO_INSTALL" "DIR" "PUBLIC;PRIVATE;PRIVATE_HEADERS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(arg "NO_INSTALL;STATIC" "DIR" "PUBLIC;PRIVATE;PRIVATE_HEADERS;SOURCES;EXCLUDE" ${ARGN})
   set(dir ${arg_DIR})
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${dir}/*.h")
@@ -50,7 +56,24 @@ function(twipkit_library target)
   file(MAKE_DIRECTORY ${public_stage} ${private_stage})
 
   if(sources)
-    add_library(${target} STATIC ${sources} ${headers})
+    set(type)
+    if(arg_NO_INSTALL OR arg_STATIC)
+      set(type STATIC)
+    endif()
+    add_library(${target} ${type} ${sources} ${headers})
+    set_target_properties(${target} PROPERTIES
+      CXX_VISIBILITY_PRESET hidden
+      VISIBILITY_INLINES_HIDDEN ON)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL SHARED_LIBRARY)
+      # Installed, each finds the others beside it, wherever the install is put.
+      set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${TWIPKIT_SOVERSION}
+        INSTALL_RPATH "$ORIGIN")
+    elseif(arg_STATIC AND BUILD_SHARED_LIBS)
+      set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
     set(scope PUBLIC)
     target_include_directories(${target} PRIVATE ${private_stage})
     target_link_libraries(${target} PRIVATE ${arg_PRIVATE})
@@ -64,7 +87,6 @@ function(twipkit_library target)
   # The headers use C++20 (std::span, defaulted comparisons): consumers get it with them.
   target_compile_features(${target} ${scope} cxx_std_20)
   target_link_libraries(${target} ${scope} ${arg_PUBLIC})
-  add_library(twipkit::${target} ALIAS ${target})
   if(arg_PRIVATE_HEADERS)
     add_library(${target}_internals INTERFACE)
     target_include_directories(${target}_internals INTERFACE ${private_stage})
@@ -72,9 +94,21 @@ function(twipkit_library target)
   endif()
 
   if(NOT arg_NO_INSTALL)
-    install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit/${rel})
-    set_property(GLOBAL APPEND PROPERTY TWIPKIT_EXPORTED_TARGETS ${target})
+    if(TWIPKIT_INSTALL)
+      install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit/${rel})
+    endif()
+    twipkit_export(${target})
   endif()
+endfunction()
+
+# Installs and exports a target as twipkit::<name>, its name without the twipkit_ prefix,
+# and gives it that name in the tree too, so a project that adds twipkit's sources links
+# the same names as one that finds an install.
+function(twipkit_export target)
+  string(REGEX REPLACE "^twipkit_" "" name ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+  add_library(twipkit::${name} ALIAS ${target})
+  set_property(GLOBAL APPEND PROPERTY TWIPKIT_EXPORTED_TARGETS ${target})
 endfunction()
 
 # A header at the top of twipkit/ ("twipkit/Export.h"), given to target's interface with its
@@ -90,7 +124,9 @@ function(twipkit_top_header target header)
   else()
     file(CREATE_LINK ${header} ${stage}/${name} SYMBOLIC)
   endif()
-  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit)
+  if(TWIPKIT_INSTALL)
+    install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/twipkit)
+  endif()
 endfunction()
 
 # A control's library: twipkit_library's arguments, and the target joins twipkit_controls.

@@ -1,141 +1,144 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Measures the demonstration window against the bare SDL window and prints the table of
-# performance goals:
-#   scripts/perf-table.sh [RUNS]    (7 runs by default; JOBS=N limits the build's jobs)
-# Start-up (spawn to first painted window) and peak RSS come from ../shared/tools/
-# measure-window, the demonstration window and the bare SDL window (--floor) measured by
-# turns, RUNS times each, medians compared. Idle CPU is sampled with the pointer parked
-# outside the window and then inside it; the per-interaction figures are the benchmarks of
-# bench/. Machines are noisy: compare the ratios of one run of this script, not figures of
-# different runs.
+# Measures the demonstration window against the bare SDL2 window and prints the table of
+# performance goals, from a fresh clone (it builds what it needs):
+#   scripts/perf-table.sh [ROUNDS]   (3 or more, 9 by default; IDLE_SECONDS=S for each idle
+#                                     sample, 5 by default; JOBS=N limits the build's jobs)
+# Start-up, peak RSS and idle come from tools/twipkit-measure, run on twipkit-demo and on
+# twipkit-floor-window (the bare window, a C++ program with the C++ runtime linked as usual)
+# in interleaved rounds, each on an X server of its own: medians of ROUNDS, the spread in
+# brackets. The per-interaction figures are the benchmarks of bench/, medians of ROUNDS
+# repetitions. Machines are noisy: compare the ratios of one run of this script, not
+# figures of different runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 twipkit_install_packages
-runs=${1:-7}
-idle_seconds=10
-measure=../shared/tools/measure-window
-[ -x "$measure" ] || { echo "perf-table: $measure not found" >&2; exit 1; }
+rounds=${1:-9}
+idle_seconds=${IDLE_SECONDS:-5}
+[[ $rounds =~ ^([3-9]|[1-9][0-9]+)$ ]] || { echo "usage: scripts/perf-table.sh [ROUNDS from 3]" >&2; exit 2; }
 
-benches=(DemoWindowBench ComboBench TextBoxBench)
+# Each benchmark program with the benchmarks of it the table shows.
+declare -A benches=(
+  [DemoWindowBench]='MoveToPresent|ComposeCompleteWindow|CopyWindowFrame'
+  [CTLBench]=DistinctLabels
+  [TextBoxBench]='TypeAtEnd|AppendOneMegabyte'
+  [ControlTextBoxBench]=.
+)
 cmake --preset default >/dev/null
-cmake --build --preset default -j "${JOBS:-$(nproc)}" --target twipkit-demo twipkit-wake-floor \
-  "${benches[@]}" >/dev/null
-demo=build/default/app/twipkit-demo
-wake_floor=build/default/bench/twipkit-wake-floor
+cmake --build --preset default -j "${JOBS:-$(nproc)}" --target twipkit-measure \
+  twipkit-floor-window twipkit-demo "${!benches[@]}" >/dev/null
+measure=build/default/tools/twipkit-measure
+programs=(build/default/tools/twipkit-floor-window build/default/app/twipkit-demo)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-field() { grep -oE "$1=[0-9.]+" | cut -d= -f2; }
-
-echo "perf-table: start-up and memory, $runs runs each by turns..." >&2
-# One measurement, tried again when its server did not come up in time (busy machines).
-measure_once() {
+# One measurement, tried again when it failed (a server slow to start on a busy machine).
+measure_once() {  # program -> its line of figures
   local line
   for _ in 1 2 3; do
-    line=$("$measure" "$@" 2>&1) && { echo "$line"; return 0; }
+    line=$("$measure" --idle-seconds "$idle_seconds" "$1" 2>&1) && { echo "$line"; return 0; }
   done
-  echo "perf-table: measure-window failed: $line" >&2
+  echo "perf-table: twipkit-measure $1 failed: $line" >&2
   exit 1
 }
-floor_ms=() floor_mb=() demo_ms=() demo_mb=()
-for _ in $(seq "$runs"); do
-  line=$(measure_once --floor -s 1)
-  floor_ms+=("$(field startup_ms <<<"$line")") floor_mb+=("$(field peak_rss_mb <<<"$line")")
-  line=$(measure_once -s 1 "$demo")
-  demo_ms+=("$(field startup_ms <<<"$line")") demo_mb+=("$(field peak_rss_mb <<<"$line")")
+echo "perf-table: $rounds rounds of start-up, memory and idle (${idle_seconds} s outside," \
+  "${idle_seconds} s inside), the two windows by turns..." >&2
+for round in $(seq "$rounds"); do
+  # Each round starts with the other program, so a drift of the machine meets both alike.
+  order=(0 1)
+  ((round % 2 == 0)) && order=(1 0)
+  for i in "${order[@]}"; do
+    measure_once "${programs[$i]}" >>"$work/$(basename "${programs[$i]}")"
+  done
 done
-fms=$(printf '%s\n' "${floor_ms[@]}" | median) dms=$(printf '%s\n' "${demo_ms[@]}" | median)
-fmb=$(printf '%s\n' "${floor_mb[@]}" | median) dmb=$(printf '%s\n' "${demo_mb[@]}" | median)
 
-# The window on a server of its own; the pointer parked at a point, then the process's CPU
-# time and its wake-ups counted over idle_seconds.
-echo "perf-table: idle CPU, $idle_seconds s with the pointer outside, $idle_seconds s inside..." >&2
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -br -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$fifo"
-rm -f "$fifo"
-export DISPLAY=:$display
-"$demo" >/dev/null 2>&1 &
-pid=$!
-trap 'kill $pid $xvfb 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-idle() {  # x y -> "cpu_percent wakeups_per_second"
-  xdotool mousemove "$1" "$2"
-  sleep 1
-  local c0 w0 c1 w1
-  c0=$(cpu_ns) w0=$(wakeups)
-  sleep "$idle_seconds"
-  c1=$(cpu_ns) w1=$(wakeups)
-  awk -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s="$idle_seconds" \
-    'BEGIN {printf "%.2f %.0f\n", c / 1e9 / s * 100, w / s}'
-}
-# Nanoseconds on a CPU and voluntary context switches (wake-ups), over all its threads.
-cpu_ns() { cat /proc/$pid/task/*/schedstat | awk '{sum += $1} END {print sum}'; }
-wakeups() {
-  cat /proc/$pid/task/*/status | awk '/^voluntary_ctxt_switches/ {sum += $2} END {print sum}'
-}
-read -r out_cpu out_wakes < <(idle 5 5)
-read -r in_cpu in_wakes < <(idle $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
-kill $pid 2>/dev/null || true
-# What waking as often costs a process that does nothing else: the machine's own share.
-"$wake_floor" &
-pid=$!
-read -r floor_cpu floor_wakes < <(idle 5 5)
-kill $pid $xvfb 2>/dev/null || true
-wait $pid $xvfb 2>/dev/null || true
-trap - EXIT
+# Median (and "min–max") of one figure over the rounds of one program.
+figures() { grep -oE "(^| )$2=[0-9.]+" "$work/$1" | cut -d= -f2 | sort -g; }
+median() { figures "$@" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+spread() { figures "$@" | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}'; }
+demo() { median twipkit-demo "$1"; }
+floor() { median twipkit-floor-window "$1"; }
 
-echo "perf-table: benchmarks..." >&2
-results=$(mktemp)
-for bench in "${benches[@]}"; do
-  "build/default/bench/$bench" --benchmark_format=csv 2>/dev/null | grep '^"' >>"$results" ||
+echo "perf-table: benchmarks, $rounds repetitions each..." >&2
+for bench in "${!benches[@]}"; do
+  "build/default/bench/$bench" --benchmark_filter="${benches[$bench]}" --benchmark_format=csv \
+    --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true 2>/dev/null | grep '^"' >>"$work/benches" ||
     { echo "perf-table: $bench failed" >&2; exit 1; }
 done
-# Time of a benchmark in microseconds (real time, or the manually timed part).
+# The median time of a benchmark in microseconds (real time, or the manually timed part).
 us() {
-  awk -F, -v name="\"$1\"" '$1 == name {
+  awk -F, -v name="\"$1_median\"" '$1 == name {
     f = $5 == "ns" ? 0.001 : $5 == "ms" ? 1000 : $5 == "s" ? 1e6 : 1
-    printf "%.1f", $3 * f; exit }' "$results"
+    printf "%.1f", $3 * f; found = 1; exit }
+    END { if (!found) exit 1 }' "$work/benches" || { echo "perf-table: no figure for $1" >&2; exit 1; }
 }
-drag=$(us "BM_DrDragMoveToPresent/iterations:400/manual_time")
-combo=$(us "BM_ComboRowMoveToPresent/iterations:400/manual_time")
-compose=$(us BM_ComposeCompleteWindow)
-copy=$(us BM_CopyWindowFrame)
-selstart=$(us BM_SelStartOneMegabyte)
-selstart_paint=$(us BM_SelStartOneMegabyteAndRepaint)
-add_small=$(us "BM_AddItems/4095/manual_time")
-add_half=$(us "BM_AddItems/16383/manual_time")
-add_all=$(us "BM_AddItems/32767/manual_time")
-add_rms=$(awk -F, '$1 == "\"BM_AddItems/manual_time_RMS\"" {printf "%.0f", $3 * 100}' "$results")
-rm -f "$results"
 
-verdict() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit) ? "met" : "not met"}'; }
+at_most() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit) ? "met" : "not met"}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-per_item() { awk -v a="$1" -v b="$2" -v n="$3" 'BEGIN {printf "%.0f", (b - a) / n * 1000}'; }
-startup_ratio=$(ratio "$dms" "$fms")
-rss_ratio=$(ratio "$dmb" "$fmb")
+idle_cell() {  # cpu wakes -> the share of a core, the wake-ups and the CPU each takes
+  awk -v cpu="$1" -v wakes="$2" 'BEGIN {
+    printf "%.2f%% (%.0f wake-ups/s", cpu, wakes
+    if (wakes > 0) printf ", ≈ %.0f µs each", cpu * 1e4 / wakes
+    printf ")" }'
+}
+idle_verdict() {
+  awk -v cpu="$1" -v wakes="$2" 'BEGIN {print (cpu <= 0.05 && wakes <= 2) ? "met" : "not met"}'
+}
+
+paint_ratio=$(ratio "$(demo first_paint_ms)" "$(floor first_paint_ms)")
+rss_ratio=$(ratio "$(demo peak_rss_mb)" "$(floor peak_rss_mb)")
+idle_row() {  # where -> one row of the table
+  local cpu wakes
+  cpu=$(demo "$1_cpu_percent") wakes=$(demo "$1_wakeups_per_s")
+  echo "| idle, pointer $2, combo closed (median of $rounds) | ≤ 0.05% of a core, ≤ 2 wake-ups/s" \
+    "| $(idle_cell "$cpu" "$wakes") | $(idle_cell "$(floor "$1_cpu_percent")" "$(floor "$1_wakeups_per_s")")" \
+    "| | $(idle_verdict "$cpu" "$wakes") |"
+}
+move_row() {  # title benchmark -> the rows of its hot and after-a-sleep figures
+  local hot slept
+  hot=$(us "$2/hot/iterations:400/manual_time")
+  slept=$(us "$2/after_sleep/iterations:400/manual_time")
+  echo "| $1, event to window surface, hot | ≤ 20 µs | $hot µs | | | $(at_most "$hot" 20) |"
+  echo "| $1, event to window surface, after a sleep | ≤ 40 µs | $slept µs | | | $(at_most "$slept" 40) |"
+}
+compose=$(us BM_ComposeCompleteWindow) copy=$(us BM_CopyWindowFrame)
 compose_ratio=$(ratio "$compose" "$copy")
-per_wakeup() { awk -v c="$1" -v w="$2" 'BEGIN {printf "%.0f", (w > 0 ? c * 1e4 / w : 0)}'; }
-tick_out=$(per_wakeup "$out_cpu" "$out_wakes")
-tick_in=$(per_wakeup "$in_cpu" "$in_wakes")
-tick_floor=$(per_wakeup "$floor_cpu" "$floor_wakes")
-later_per_item=$(per_item "$add_half" "$add_all" 16384)
-early_per_item=$(per_item "$add_small" "$add_half" 12288)
+
+# Linear with no step: no stretch between two counts of labels costs more per label than
+# twice the longest stretch, 1000 to 10 000, where the fixed costs weigh least.
+ctl_counts=(10 100 500 600 1000 10000)
+ctl_times=() ctl_costs=()
+for n in "${ctl_counts[@]}"; do ctl_times+=("$(us "BM_CtlComposeDistinctLabels/$n")"); done
+for ((i = 1; i < ${#ctl_counts[@]}; ++i)); do
+  ctl_costs+=("$(awk -v a="${ctl_times[i - 1]}" -v b="${ctl_times[i]}" -v m="${ctl_counts[i - 1]}" \
+    -v n="${ctl_counts[i]}" 'BEGIN {printf "%.0f", (b - a) / (n - m) * 1000}')")
+done
+ctl_cell=""
+for ((i = 0; i < ${#ctl_counts[@]}; ++i)); do ctl_cell+="${ctl_counts[i]}: ${ctl_times[i]} µs, "; done
+ctl_cell+="per label $(printf '%s, ' "${ctl_costs[@]}" | sed 's/, $//') ns between them"
+ctl_verdict=$(printf '%s\n' "${ctl_costs[@]}" | awk -v longest="${ctl_costs[-1]}" \
+  '$1 > 2 * longest {step = 1} END {print step ? "not met" : "met"}')
+
+append=$(us BM_AppendOneMegabyte/iterations:200)
+typed=$(us BM_TypeAtEndOfOneMegabyte/iterations:200)
+ms() { awk -v v="$1" 'BEGIN {printf "%.3f", v / 1000}'; }
+append_ms=$(ms "$append")
+resize() { ms "$(us "BM_ControlTextBoxResizeNumber/$1/iterations:$2/manual_time")"; }
+resize10=$(resize 10 20) resize100=$(resize 100 5) resize1000=$(resize 1000 1)
+resize_ratio=$(ratio "$resize1000" "$resize10")
 
 cat <<EOF
-| measure | goal | twipkit | bare SDL window | ratio | |
+| measure | goal | twipkit | bare SDL2 window | ratio | |
 |---|---|---|---|---|---|
-| spawn to first painted window (median of $runs) | ≤ 1.15 × floor | $dms ms | $fms ms | $startup_ratio | $(verdict "$startup_ratio" 1.15) |
-| peak RSS (median of $runs) | ≤ 1.25 × floor | $dmb MB | $fmb MB | $rss_ratio | $(verdict "$rss_ratio" 1.25) |
-| idle CPU, pointer outside the window | ≤ 0.5% | $out_cpu% ($out_wakes wake-ups/s, ≈ $tick_out µs each) | $floor_cpu% (a process that only wakes $floor_wakes times a second, ≈ $tick_floor µs each) | | $(verdict "$out_cpu" 0.5) |
-| idle CPU, pointer inside the window | ≤ 0.5% | $in_cpu% ($in_wakes wake-ups/s, ≈ $tick_in µs each) | | | $(verdict "$in_cpu" 0.5) |
-| pointer move over the open combo's rows, event to window surface | ≤ 50 µs | $combo µs | | | $(verdict "$combo" 50) |
-| DR bar drag move, event to window surface | ≤ 50 µs | $drag µs | | | $(verdict "$drag" 50) |
-| composing the complete window | ≤ 5 × a plain copy | $compose µs (copy $copy µs) | | $compose_ratio | $(verdict "$compose_ratio" 5) |
-| 32767 AddItem calls | linear | $add_all µs; $early_per_item ns per item from 4095 to 16383 items, $later_per_item ns from 16383 to 32767 (O(N) fit, RMS $add_rms%) | | | |
-| SelStart in 1 MB of text | ≤ 1 ms | $selstart µs ($selstart_paint µs with the repaint) | | | $(verdict "$selstart_paint" 1000) |
+| first paint of Form1, spawn to painted window (median of $rounds) | ≤ 1.10 × floor | $(demo first_paint_ms) ms ($(spread twipkit-demo first_paint_ms)) | $(floor first_paint_ms) ms ($(spread twipkit-floor-window first_paint_ms)) | $paint_ratio | $(at_most "$paint_ratio" 1.10) |
+| peak RSS of Form1 (median of $rounds) | ≤ 1.20 × floor | $(demo peak_rss_mb) MB ($(spread twipkit-demo peak_rss_mb)) | $(floor peak_rss_mb) MB ($(spread twipkit-floor-window peak_rss_mb)) | $rss_ratio | $(at_most "$rss_ratio" 1.20) |
+$(idle_row outside "outside the window")
+$(idle_row inside "still inside the window")
+$(move_row "DR thumb drag move" BM_DrDragMoveToPresent)
+$(move_row "combo row hover move" BM_ComboRowMoveToPresent)
+| full compose of the window | ≤ 4 × a copy of the frame | $compose µs (copy $copy µs) | | $compose_ratio | $(at_most "$compose_ratio" 4) |
+| \`CTL\` compose, 10 to 10 000 distinct one-line labels | linear, no step | $ctl_cell | | | $ctl_verdict |
+| append one character to 1 MB of text | ≤ 0.2 ms | $append_ms ms (typed at the end: $typed µs) | | | $(at_most "$append_ms" 0.2) |
+| \`ControlTextBox\` Resize number 1000 | ≤ 2 × Resize number 10 | $resize1000 ms (number 10: $resize10 ms, number 100: $resize100 ms) | | $resize_ratio | $(at_most "$resize_ratio" 2) |
 EOF

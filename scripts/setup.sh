@@ -12,7 +12,9 @@ TWIPKIT_PACKAGES=(
   mount
   openbox
   libxtst-dev
+  libxdamage-dev
   clang-format clang-tidy
+  lintian
 )
 
 twipkit_missing_packages() {

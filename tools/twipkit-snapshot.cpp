@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "twipkit/Version.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/pixels/OutputFile.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
-    std::cout << "twipkit-snapshot " << TWIPKIT_VERSION << "\n";
+    std::cout << "twipkit-snapshot " << TWIPKIT_VERSION_STRING << "\n";
     return 0;
   }
   std::string windowName = twipkit::SnapshotWindows::All().front().name;

@@ -1,45 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The README's consumer example, exactly as written there, builds against a fresh install
-# with the compiler's default language level and no warnings, and runs: a press on its
-# bar's track prints the value, and closing the window ends it with status 0.
+# The README's find_package example, exactly as written there, builds against a fresh
+# static install with the compiler's default language level, its own warning left a
+# warning, and runs: a press on its bar's track prints the value, and closing the window
+# ends it with status 0.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/consumer-common.sh"
 
-readme=$TWIPKIT_SOURCE_DIR/README.md
-app=$e2e_work/app
-mkdir -p "$app"
-# The first cmake and cpp blocks after the section's heading.
-readme_block() {
-  awk -v lang="$1" '
-    /^## Using twipkit from another CMake project/ { section = 1; next }
-    section && /^## / { exit }
-    section && $0 == "```" lang { inside = 1; next }
-    inside && $0 == "```" { exit }
-    inside { print }
-  ' "$readme"
-}
-readme_block cmake >"$app/CMakeLists.txt"
-readme_block cpp >"$app/main.cpp"
-[ -s "$app/CMakeLists.txt" ] && [ -s "$app/main.cpp" ] || fail "no example found in $readme"
+consumer_sources
+readme_block cmake find_package >"$app/CMakeLists.txt"
+[ -s "$app/CMakeLists.txt" ] || fail "no find_package example found in $readme"
 
 cmake --install "$TWIPKIT_BUILD_DIR" --prefix "$e2e_work/prefix" >"$e2e_work/install.log" 2>&1 ||
   fail "install failed: $(tail -5 "$e2e_work/install.log")"
-cmake -S "$app" -B "$app/build" -DCMAKE_PREFIX_PATH="$e2e_work/prefix" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror ${TWIPKIT_CONSUMER_FLAGS:-}" >"$e2e_work/configure.log" 2>&1 ||
-  fail "configure failed: $(tail -20 "$e2e_work/configure.log")"
-cmake --build "$app/build" >"$e2e_work/build.log" 2>&1 ||
-  fail "build failed: $(grep -m5 -E 'error|warning' "$e2e_work/build.log")"
+consumer_cmake_build -DCMAKE_PREFIX_PATH="$e2e_work/prefix"
+! ldd "$app/build/bar_demo" | grep -q libtwipkit_ || fail "a static install left shared libraries to load"
 
-e2e_start_display
-e2e_launch example "$app/build/bar_demo"
-window=$(e2e_window_of "$e2e_app")
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The middle of the bar's track, 40 px into the window's 29 px wide bar at x 40.
-xdotool mousemove --sync $((X + 54)) $((Y + 150)) click 1
-value=$(e2e_report_line example 1 value)
-[ "$value" -gt 0 ] || fail "a press in the middle of the track printed value $value"
-
-"$X11_CLOSE_WINDOW" "$window"
-e2e_wait_exit "$e2e_app"
-[ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
-echo "consumer example: built against an install, printed value $value, closed with status 0"
+consumer_run "$app/build/bar_demo"
+echo "consumer example: built against a static install, printed value $consumer_value, closed with status 0"
