@@ -8,7 +8,7 @@
 set(twipkit_dependency_table
   TWIPKIT_SDL2 sdl2 libsdl2-dev
   TWIPKIT_SDL2_IMAGE SDL2_image libsdl2-image-dev
-  TWIPKIT_SDL2_TTF SDL2_ttf libsdl2-ttf-dev
+  TWIPKIT_FREETYPE freetype2 libfreetype-dev
   TWIPKIT_FONTCONFIG fontconfig libfontconfig-dev
   TWIPKIT_WAYLAND wayland-client libwayland-dev)
 set(TWIPKIT_PUBLIC_DEPENDENCIES TWIPKIT_SDL2)

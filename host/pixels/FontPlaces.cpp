@@ -1,105 +1,154 @@
 // SPDX-License-Identifier: MIT
 #include "twipkit/host/pixels/FontPlaces.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
-#include <memory>
-#include <optional>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "twipkit/host/pixels/Font.h"
 
 namespace twipkit {
 namespace {
 
-struct PatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+namespace fs = std::filesystem;
 
-struct ConfigDeleter {
-  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+// fontconfig reads dozens of files of rules before it answers, and maps itself and the XML
+// parser it brings: a program whose font lies where it always does pays for none of it.
+// Loaded on first need and kept for the life of the process, as fontconfig keeps its own
+// state.
+struct Fontconfig {
+  static const Fontconfig* Loaded();
+
+  decltype(&FcInitLoadConfigAndFonts) initLoadConfigAndFonts;
+  decltype(&FcConfigDestroy) configDestroy;
+  decltype(&FcPatternCreate) patternCreate;
+  decltype(&FcPatternDestroy) patternDestroy;
+  decltype(&FcPatternAddString) patternAddString;
+  decltype(&FcPatternGetString) patternGetString;
+  decltype(&FcConfigSubstitute) configSubstitute;
+  decltype(&FcDefaultSubstitute) defaultSubstitute;
+  decltype(&FcFontMatch) fontMatch;
 };
-using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+const Fontconfig* Fontconfig::Loaded() {
+  static const std::optional<Fontconfig> loaded = []() -> std::optional<Fontconfig> {
+    void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return std::nullopt;
+    Fontconfig fc{};
+    if (Find(library, "FcInitLoadConfigAndFonts", fc.initLoadConfigAndFonts) &&
+        Find(library, "FcConfigDestroy", fc.configDestroy) &&
+        Find(library, "FcPatternCreate", fc.patternCreate) &&
+        Find(library, "FcPatternDestroy", fc.patternDestroy) &&
+        Find(library, "FcPatternAddString", fc.patternAddString) &&
+        Find(library, "FcPatternGetString", fc.patternGetString) &&
+        Find(library, "FcConfigSubstitute", fc.configSubstitute) &&
+        Find(library, "FcDefaultSubstitute", fc.defaultSubstitute) &&
+        Find(library, "FcFontMatch", fc.fontMatch)) {
+      return fc;
+    }
+    return std::nullopt;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
 
 const FcChar8* FcText(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
-bool HasFamily(FcPattern& pattern, const std::string& family) {
+bool HasFamily(const Fontconfig& fc, FcPattern& pattern, const std::string& family) {
   FcChar8* name = nullptr;
-  for (int index = 0; FcPatternGetString(&pattern, FC_FAMILY, index, &name) == FcResultMatch;
+  for (int index = 0; fc.patternGetString(&pattern, FC_FAMILY, index, &name) == FcResultMatch;
        ++index) {
     if (family == reinterpret_cast<const char*>(name)) return true;
   }
   return false;
 }
 
-// Where Debian's configuration keeps fonts and their caches. Reading only this takes a
-// tenth of the time of reading the whole configuration, dozens of files of rules that say
-// nothing about where one family's file lies.
-constexpr const char* kStandardPlaces = R"(<?xml version="1.0"?>
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-  <dir prefix="xdg">fonts</dir>
-  <dir>~/.fonts</dir>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
-  <cachedir>~/.fontconfig</cachedir>
-</fontconfig>)";
-
-ConfigPtr StandardPlacesConfig() {
-  ConfigPtr config(FcConfigCreate());
-  if (!config || !FcConfigParseAndLoadFromMemory(config.get(), FcText(kStandardPlaces), FcFalse) ||
-      !FcConfigBuildFonts(config.get())) {
-    return nullptr;
+// A private configuration, destroyed after the lookup, leaves fontconfig's shared state
+// alone and frees everything it loaded.
+std::optional<std::string> FileThroughFontconfig(const std::string& family) {
+  const Fontconfig* fc = Fontconfig::Loaded();
+  if (fc == nullptr) return std::nullopt;
+  FcConfig* config = fc->initLoadConfigAndFonts();
+  if (config == nullptr) throw FontError("fontconfig cannot load its configuration");
+  std::optional<std::string> found;
+  FcPattern* pattern = fc->patternCreate();
+  if (pattern != nullptr && fc->patternAddString(pattern, FC_FAMILY, FcText(family.c_str()))) {
+    fc->configSubstitute(config, pattern, FcMatchPattern);
+    fc->defaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = fc->fontMatch(config, pattern, &result);
+    FcChar8* file = nullptr;
+    if (match != nullptr && HasFamily(*fc, *match, family) &&
+        fc->patternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      found = reinterpret_cast<const char*>(file);
+    }
+    if (match != nullptr) fc->patternDestroy(match);
   }
-  return config;
+  if (pattern != nullptr) fc->patternDestroy(pattern);
+  fc->configDestroy(config);
+  return found;
 }
 
-ConfigPtr FoldersConfig(const std::vector<std::string>& folders) {
-  ConfigPtr config(FcConfigCreate());
-  if (!config) return nullptr;
-  // A folder that is missing or unreadable holds no fonts, as for fontconfig's own folders.
-  for (const std::string& folder : folders)
-    FcConfigAppFontAddDir(config.get(), FcText(folder.c_str()));
-  return config;
+// The folders fontconfig's own configuration names on Debian, the system's before the
+// user's.
+std::vector<std::string> StandardFolders() {
+  std::vector<std::string> folders = {"/usr/share/fonts", "/usr/local/share/fonts"};
+  const char* home = std::getenv("HOME");
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+    folders.push_back(std::string(data) + "/fonts");
+  } else if (home != nullptr) {
+    folders.push_back(std::string(home) + "/.local/share/fonts");
+  }
+  if (home != nullptr) folders.push_back(std::string(home) + "/.fonts");
+  return folders;
 }
 
-std::optional<std::string> FileIn(FcConfig& config, const std::string& family) {
-  const PatternPtr pattern(FcPatternCreate());
-  if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, FcText(family.c_str()))) {
-    return std::nullopt;
-  }
-  FcConfigSubstitute(&config, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
-  FcResult result = FcResultNoMatch;
-  const PatternPtr match(FcFontMatch(&config, pattern.get(), &result));
-  FcChar8* file = nullptr;
-  if (!match || !HasFamily(*match, family) ||
-      FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
-    return std::nullopt;
-  }
-  return std::string(reinterpret_cast<const char*>(file));
+// A family's files are named after it without its spaces, in any folder below a font folder.
+std::vector<std::string> FileNamesOf(const std::string& family) {
+  std::string name = family;
+  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+  return {name + ".ttf", name + ".otf"};
 }
 
 }  // namespace
 
-FontPlaces FontPlaces::Standard() { return FontPlaces({}, true); }
+FontPlaces FontPlaces::Standard() { return FontPlaces(StandardFolders(), Then::kFontconfig); }
 
-FontPlaces FontPlaces::Folders(std::vector<std::string> folders) {
-  return FontPlaces(std::move(folders), false);
+FontPlaces FontPlaces::Folders(std::vector<std::string> folders, Then then) {
+  return FontPlaces(std::move(folders), then);
 }
 
-// Private configurations, destroyed after the lookup, leave fontconfig's shared state alone
-// and free everything they loaded.
-std::string FontPlaces::FileOf(const std::string& family, const std::string& package) const {
-  if (const ConfigPtr config = standard_ ? StandardPlacesConfig() : FoldersConfig(folders_)) {
-    if (std::optional<std::string> file = FileIn(*config, family)) return *file;
+// A folder that is missing or unreadable, in whole or in part, holds no fonts there.
+std::optional<std::string> FontPlaces::FileInFolders(const std::string& family) const {
+  const std::vector<std::string> names = FileNamesOf(family);
+  for (const std::string& folder : folders_) {
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      const std::string name = entry->path().filename().string();
+      if (std::find(names.begin(), names.end(), name) != names.end() &&
+          entry->is_regular_file(error)) {
+        return entry->path().string();
+      }
+    }
   }
-  if (standard_) {
-    const ConfigPtr config(FcInitLoadConfigAndFonts());
-    if (!config) throw FontError("fontconfig cannot load its configuration");
-    if (std::optional<std::string> file = FileIn(*config, family)) return *file;
+  return std::nullopt;
+}
+
+std::string FontPlaces::FileOf(const std::string& family, const std::string& package) const {
+  if (std::optional<std::string> file = FileInFolders(family)) return *file;
+  if (then_ == Then::kFontconfig) {
+    if (std::optional<std::string> file = FileThroughFontconfig(family)) return *file;
   }
   throw FontError("the font \"" + family + "\" is not installed (the package " + package +
                   " brings it)");

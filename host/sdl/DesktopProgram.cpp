@@ -16,11 +16,11 @@
 namespace twipkit {
 namespace {
 
-// Finding the font (fontconfig reads its whole configuration) needs nothing from the
-// display and takes about a third as long as SDL takes to open it. The system often runs a
-// new thread on the core of the thread that made it, and two busy threads on one core
-// only take turns, so this one runs at a lower priority: it yields while SDL's start-up
-// computes and works while SDL waits for the display server or for the programs it starts.
+// Finding and opening the font needs nothing from the display, so it is done while SDL
+// opens it. The system often runs a new thread on the core of the thread that made it, and
+// two busy threads on one core only take turns, so this one runs at a lower priority: it
+// yields while SDL's start-up computes and works while SDL waits for the display server or
+// for the programs it starts.
 constexpr int kPreparingNice = 10;
 
 // Finds and opens the default font on a thread, to be done while SDL opens the display. A
