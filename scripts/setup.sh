@@ -14,6 +14,13 @@ TWIPKIT_PACKAGES=(
   libxtst-dev
   clang-format clang-tidy
 )
+# What the Windows build adds, installed by scripts/windows.sh alone: the cross compiler,
+# dpkg-dev for apt-get source, and Wine to run what it builds.
+TWIPKIT_WINDOWS_PACKAGES=(
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
+  dpkg-dev
+  wine wine64
+)
 
 twipkit_missing_packages() {
   local pkg
