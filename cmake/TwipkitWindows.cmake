@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# Building for Windows (cmake/mingw-w64.cmake): what the system has in place of fontconfig
+# and Wayland, and what the programs carry beside them.
+
+# The font lookup reads the families of font files itself.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+
+# Programs keep their own main (SDL's would rename it) and stay console programs, whose
+# one-line failures reach the console they were started from: SDL's flags would make every
+# program a windowed one.
+set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SDL_MAIN_HANDLED)
+get_target_property(twipkit_sdl_options PkgConfig::SDL2 INTERFACE_LINK_OPTIONS)
+if(twipkit_sdl_options)
+  list(REMOVE_ITEM twipkit_sdl_options -mwindows)
+  set_property(TARGET PkgConfig::SDL2 PROPERTY INTERFACE_LINK_OPTIONS ${twipkit_sdl_options})
+endif()
+
+# Every program in one folder, with the font it falls back on when Windows has none
+# installed (DejaVu Sans, from Debian's fonts-dejavu-core, whose licence allows shipping it).
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(TWIPKIT_SHIPPED_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(TWIPKIT_SHIPPED_FONT_LICENCE /usr/share/doc/fonts-dejavu-core/copyright)
+file(COPY ${TWIPKIT_SHIPPED_FONT} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+
+# gcc 12 takes some std::string concatenations at -O3 for overlapping copies (its bug
+# 105329): the warning says nothing of the code here.
+add_compile_options(-Wno-restrict)
