@@ -86,6 +86,12 @@ zlib_install() {
   mkdir -p "$prefix/include" "$prefix/lib"
   cp "$src/zlib.h" "$src/build-windows/zconf.h" "$prefix/include/"
   cp "$src/build-windows/libzlibstatic.a" "$prefix/lib/libz.a"
+  mkdir -p "$prefix/lib/pkgconfig"
+  local version
+  version=$(sed -n 's/^#define ZLIB_VERSION "\(.*\)"/\1/p' "$src/zlib.h")
+  printf '%s\n' "prefix=$prefix" 'libdir=${prefix}/lib' 'includedir=${prefix}/include' '' \
+    'Name: zlib' 'Description: zlib compression library' "Version: $version" \
+    'Libs: -L${libdir} -lz' 'Cflags: -I${includedir}' >"$prefix/lib/pkgconfig/zlib.pc"
 }
 
 build_one() {

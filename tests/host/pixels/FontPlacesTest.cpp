@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/pixels/FontPlaces.h"
+#include "twipkit/tests/support/TemporaryFolder.h"
 
 namespace twipkit {
 namespace {
@@ -18,6 +18,14 @@ using ::testing::HasSubstr;
 
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr const char* kPackage = "fonts-dejavu-core";
+// What the standard places say of a family none holds: Windows has a program's own folder
+// among them.
+#if defined(_WIN32)
+constexpr const char* kNotInStandardPlaces =
+    "is neither installed in Windows nor beside the program";
+#else
+constexpr const char* kNotInStandardPlaces = "is not installed";
+#endif
 
 std::string FontErrorOf(const FontPlaces& places, const std::string& family) {
   try {
@@ -29,14 +37,8 @@ std::string FontErrorOf(const FontPlaces& places, const std::string& family) {
 
 class FontPlacesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "twipkit-fonts-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  testing_support::TemporaryFolder temporary_{"twipkit-fonts"};
+  fs::path folder_ = temporary_.Path();
 };
 
 TEST_F(FontPlacesTest, TheStandardPlacesHoldTheDefaultFamilysRegularFace) {
@@ -54,16 +56,18 @@ TEST_F(FontPlacesTest, AFamilyNoPlaceHoldsNamesItselfAndItsPackage) {
     const char* what;
     FontPlaces places;
     const char* family;
+    const char* missing;
   } cases[] = {
-      {"an empty folder", FontPlaces::Folders({empty}), kFamily},
-      {"no folder", FontPlaces::Folders({}), kFamily},
-      {"a missing folder", FontPlaces::Folders({empty + "/missing"}), kFamily},
-      {"the standard places", FontPlaces::Standard(), "twipkit No Such Family"},
+      {"an empty folder", FontPlaces::Folders({empty}), kFamily, "is not installed"},
+      {"no folder", FontPlaces::Folders({}), kFamily, "is not installed"},
+      {"a missing folder", FontPlaces::Folders({empty + "/missing"}), kFamily, "is not installed"},
+      {"the standard places", FontPlaces::Standard(), "twipkit No Such Family",
+       kNotInStandardPlaces},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(FontErrorOf(c.places, c.family), std::string("the font \"") + c.family +
-                                                   "\" is not installed (the package " + kPackage +
+    EXPECT_EQ(FontErrorOf(c.places, c.family), std::string("the font \"") + c.family + "\" " +
+                                                   c.missing + " (the package " + kPackage +
                                                    " brings it)");
   }
 }
