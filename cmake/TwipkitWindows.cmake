@@ -5,15 +5,7 @@
 # The font lookup reads the families of font files itself.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 
-# Programs keep their own main (SDL's would rename it) and stay console programs, whose
-# one-line failures reach the console they were started from: SDL's flags would make every
-# program a windowed one.
-set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SDL_MAIN_HANDLED)
-get_target_property(twipkit_sdl_options PkgConfig::SDL2 INTERFACE_LINK_OPTIONS)
-if(twipkit_sdl_options)
-  list(REMOVE_ITEM twipkit_sdl_options -mwindows)
-  set_property(TARGET PkgConfig::SDL2 PROPERTY INTERFACE_LINK_OPTIONS ${twipkit_sdl_options})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/TwipkitWindowsSdl.cmake)
 
 # Every program in one folder, with the font it falls back on when Windows has none
 # installed (DejaVu Sans, from Debian's fonts-dejavu-core, whose licence allows shipping it).

@@ -20,7 +20,9 @@ endif()
 # try_compile's projects read this file again: they see the same folder.
 set(ENV{TWIPKIT_WINDOWS_DEPS} ${TWIPKIT_WINDOWS_DEPS})
 
-set(CMAKE_FIND_ROOT_PATH /usr/${twipkit_triple} ${TWIPKIT_WINDOWS_DEPS})
+# What the build is given to build against (an unpacked twipkit package, say) is searched
+# as it is, beside the compiler's own Windows folder and the libraries.
+set(CMAKE_FIND_ROOT_PATH /usr/${twipkit_triple} ${TWIPKIT_WINDOWS_DEPS} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -8,18 +8,8 @@ source "$(dirname "$0")/e2e.sh"
 readme=$TWIPKIT_SOURCE_DIR/README.md
 app=$e2e_work/app
 mkdir -p "$app"
-# The first cmake and cpp blocks after the section's heading.
-readme_block() {
-  awk -v lang="$1" '
-    /^## Using twipkit from another CMake project/ { section = 1; next }
-    section && /^## / { exit }
-    section && $0 == "```" lang { inside = 1; next }
-    inside && $0 == "```" { exit }
-    inside { print }
-  ' "$readme"
-}
-readme_block cmake >"$app/CMakeLists.txt"
-readme_block cpp >"$app/main.cpp"
+e2e_readme_block "$readme" cmake >"$app/CMakeLists.txt"
+e2e_readme_block "$readme" cpp >"$app/main.cpp"
 [ -s "$app/CMakeLists.txt" ] && [ -s "$app/main.cpp" ] || fail "no example found in $readme"
 
 cmake --install "$TWIPKIT_BUILD_DIR" --prefix "$e2e_work/prefix" >"$e2e_work/install.log" 2>&1 ||

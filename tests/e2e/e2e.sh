@@ -235,3 +235,15 @@ e2e_shot_until() {  # name condition...
   done
   return 1
 }
+
+# The first block of the given language (cmake, cpp) in the README's section on using
+# twipkit from another project: the consumer example, exactly as written there.
+e2e_readme_block() {  # readme language
+  awk -v lang="$2" '
+    /^## Using twipkit from another CMake project/ { section = 1; next }
+    section && /^## / { exit }
+    section && $0 == "```" lang { inside = 1; next }
+    inside && $0 == "```" { exit }
+    inside { print }
+  ' "$1"
+}

@@ -4,19 +4,11 @@
 # DR bar's thumb holds the pointer in its track until the button is released; the combo
 # opens on a click and closes by itself about one second after the pointer leaves it;
 # Alt+F4 closes the window and the program ends with status 0, having said nothing.
-source "$(dirname "$0")/../e2e/e2e.sh"
+source "$(dirname "$0")/wine-e2e.sh"
 e2e_start_display
 
 e2e_launch demo "$TWIPKIT_WINE_RUN" "$TWIPKIT_WINDOWS_DLLS" "$TWIPKIT_DEMO"
-# Wine's window carries the caption, not the process's id.
-window=
-for tries in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^twipkit demonstration' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  e2e_running "$e2e_app" || fail "twipkit-demo.exe ended before showing a window"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window of twipkit-demo.exe"
+window=$(wine_window_named "$e2e_app" '^twipkit demonstration')
 
 # Window pixels, as in the Linux cases: the combo's drop button at (465, 75), the strip
 # below it that the open panel covers.
