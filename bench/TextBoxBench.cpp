@@ -76,5 +76,14 @@ void BM_AppendByTextOfOneMegabyte(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendByTextOfOneMegabyte)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
+// One character added through Append, the path the text box control takes now.
+void BM_AppendOneMegabyte(benchmark::State& state) {
+  HeadlessHost env;
+  BigTextWindow& window = env.Open<BigTextWindow>();
+  for (auto _ : state) window.box.Append("x");
+  state.counters["chars"] = window.box.TextLength();
+}
+BENCHMARK(BM_AppendOneMegabyte)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace twipkit

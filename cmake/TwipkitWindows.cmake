@@ -2,9 +2,6 @@
 # Building for Windows (cmake/mingw-w64.cmake): what the system has in place of fontconfig
 # and Wayland, and what the programs carry beside them.
 
-# The font lookup reads the families of font files itself.
-pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-
 include(${CMAKE_CURRENT_LIST_DIR}/TwipkitWindowsSdl.cmake)
 
 # Every program in one folder, with the font it falls back on when Windows has none

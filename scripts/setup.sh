@@ -6,7 +6,7 @@ set -euo pipefail
 
 TWIPKIT_PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libwayland-dev libdecor-0-plugin-1-cairo libx11-dev libxrandr-dev xvfb xauth xdotool imagemagick x11-utils
   mount

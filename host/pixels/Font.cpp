@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "twipkit/host/pixels/Font.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <iterator>
 
+#include "twipkit/host/pixels/FontFace.h"
+#include "twipkit/host/pixels/FontGlyphCache.h"
 #include "twipkit/host/pixels/FontPlaces.h"
-#include "twipkit/host/pixels/SdlSurface.h"
 #include "twipkit/host/values/Numeric.h"
 #include "twipkit/host/values/Utf8.h"
 
@@ -16,108 +15,145 @@ namespace {
 
 constexpr const char* kDefaultFamily = "DejaVu Sans";
 constexpr const char* kDefaultFontPackage = "fonts-dejavu-core";
-constexpr int kLargestPointSize = 72;
+// Far more glyphs than the texts of a window use, a few hundred kilobytes at most.
+constexpr size_t kCachedGlyphs = 2048;
 
-// SDL_ttf is started once, on first use, and left running for the life of the process so
-// the shared default font can be closed safely at exit.
-void StartTtf() {
-  static const bool started = [] {
-    if (TTF_Init() != 0) {
-      throw FontError(std::string("cannot start the SDL_ttf font renderer: ") + TTF_GetError());
-    }
-    return true;
-  }();
-  static_cast<void>(started);
-}
+// 64ths of a pixel rounded down to whole pixels.
+int64_t FloorPixels(int64_t value) { return (value & -64) / 64; }
 
 // The text's pixel with its alpha scaled by how much of a pixel the glyph covers.
 uint32_t CoveredPixel(uint32_t pixel, uint32_t covered) {
   return ((covered * (pixel >> 24) + 127u) / 255u) << 24 | (pixel & 0x00FFFFFFu);
 }
 
+// Text stops at a NUL, as it does in the C strings fonts were handed before.
+std::string_view UpToNul(std::string_view utf8) { return utf8.substr(0, utf8.find('\0')); }
+
+// The code point at pos and the bytes it takes; a byte that starts no valid sequence stands
+// for the replacement character.
+char32_t CodeAt(std::string_view utf8, size_t& pos) {
+  char32_t code = 0;
+  const size_t length = utf8::ValidSequence(utf8, pos, code);
+  pos += std::max<size_t>(length, 1);
+  return length == 0 ? utf8::kReplacement : code;
+}
+
+// Unicode's default ignorable characters (the soft hyphen, joiners, direction and variation
+// marks...), but for the Hangul fillers, which have glyphs of their own.
+bool IsInvisible(char32_t code) {
+  struct Range {
+    char32_t first;
+    char32_t last;
+  };
+  static constexpr Range kInvisible[] = {
+      {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},  {0x17B4, 0x17B5}, {0x180B, 0x180E},
+      {0x200B, 0x200F}, {0x202A, 0x202E},   {0x2060, 0x206F},  {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+      {0xFFF0, 0xFFF8}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+  if (code < kInvisible[0].first) return false;
+  return std::any_of(std::begin(kInvisible), std::end(kInvisible),
+                     [code](Range range) { return code >= range.first && code <= range.last; });
+}
+
 }  // namespace
-
-struct Font::Face {
-  explicit Face(TTF_Font* opened) : font(opened) {}
-  ~Face() { TTF_CloseFont(font); }
-  Face(const Face&) = delete;
-  Face& operator=(const Face&) = delete;
-
-  TTF_Font* font;
-};
 
 const Font& Font::Default() {
   static const Font font(FontPlaces::Standard().FileOf(kDefaultFamily, kDefaultFontPackage));
   return font;
 }
 
-Font::Font(const std::string& path) {
-  StartTtf();
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), kLargestPointSize);
-  if (opened == nullptr) {
-    throw FontError("cannot open the font file '" + path + "': " + TTF_GetError());
-  }
-  face_ = std::make_unique<Face>(opened);
-  // A face's pixel height is its ascent plus descent, each rounded at the given size, so no
-  // formula turns a line height into a point size: try the sizes from the largest down and
-  // keep the first whose line fits the designed height.
-  for (int size = kLargestPointSize; size > 0; --size) {
-    if (TTF_SetFontSize(opened, size) == 0 && TTF_FontHeight(opened) <= kLineHeight) return;
-  }
-  throw FontError("the font file '" + path + "' has no size whose line fits " +
-                  std::to_string(kLineHeight) + " pixels");
-}
+Font::Font(const std::string& path)
+    : face_(std::make_unique<FontFace>(path, kLineHeight)),
+      glyphs_(std::make_unique<FontGlyphCache>(*face_, kCachedGlyphs)) {}
 
 Font::~Font() = default;
 
-int32_t Font::TextWidth(std::string_view utf8) const {
-  if (utf8.empty()) return 0;
-  const std::string text(utf8);
-  int width = 0;
-  int height = 0;
-  if (TTF_SizeUTF8(face_->font, text.c_str(), &width, &height) != 0) return 0;
-  return width - LeadingOverhang(utf8);
+// Glyphs follow each other on the pen, unkerned, as text layout measures them one by one,
+// and each glyph's ink sits at the pen's whole pixel; characters that only steer other text
+// take no room and show nothing. The box starts at the leftmost ink or the pen origin and
+// ends at the rightmost ink or the pen's last position, whichever lies further out, and
+// spans the line's height and any ink beyond it.
+Font::RunBox Font::LayOut(std::string_view utf8) const {
+  glyphs_->BeginRun();
+  placed_.clear();
+  const int64_t ascent = face_->Ascent();
+  int64_t pen = 0;
+  int64_t minX = 0;
+  int64_t maxX = 0;
+  int64_t minY = 0;
+  int64_t maxY = face_->Height();
+  int64_t overhang = 0;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const bool first = pos == 0;
+    const char32_t code = CodeAt(utf8, pos);
+    const FontGlyph& glyph = glyphs_->Glyph(face_->GlyphIndex(code));
+    if (first) overhang = std::max<int64_t>(0, -glyph.left);
+    if (IsInvisible(code)) continue;
+    const int64_t left = FloorPixels(pen) + glyph.left;
+    const int64_t top = ascent - glyph.top;
+    placed_.push_back({&glyph, left, top});
+    minX = std::min(minX, left);
+    maxX = std::max(maxX, left + glyph.width);
+    minY = std::min(minY, top);
+    maxY = std::max(maxY, top + glyph.rows);
+    pen += glyph.advance;
+  }
+  maxX = std::max(maxX, FloorPixels(pen));
+  for (Placed& placed : placed_) {
+    placed.x -= minX;
+    placed.y -= minY;
+  }
+  return {maxX - minX, maxY - minY, overhang};
 }
 
-// SDL_ttf starts a run's extent and its rendering at the leftmost ink, so a first glyph
-// whose ink reaches left of its origin (a "T", a "j") widens both by that much.
-int32_t Font::LeadingOverhang(std::string_view utf8) const {
-  char32_t code = 0;
-  if (utf8::ValidSequence(utf8, 0, code) == 0) return 0;
-  int minX = 0;
-  int maxX = 0;
-  int minY = 0;
-  int maxY = 0;
-  int advance = 0;
-  if (TTF_GlyphMetrics32(face_->font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
-  return std::max(0, -minX);
+int32_t Font::TextWidth(std::string_view utf8) const {
+  const RunBox box = LayOut(UpToNul(utf8));
+  return NarrowToInt32(box.width - box.overhang);
 }
 
 void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view utf8,
                     uint32_t pixel, PixelRect clip) const {
-  if (utf8.empty()) return;
-  // The rendering starts at the leftmost ink, which may lie left of the origin.
-  x = NarrowToInt32(int64_t{x} - LeadingOverhang(utf8));
+  utf8 = UpToNul(utf8);
   const PixelRect visible = Intersect(clip, target.Bounds());
-  // Text extends right and down from x, so these cases need no rendering at all.
-  if (visible.Empty() || x >= visible.right || y >= visible.bottom) return;
-  const Coverage* coverage = CoverageFor(std::string(utf8));
-  if (coverage == nullptr) return;
+  // Text extends down from y, so these cases need no layout at all.
+  if (utf8.empty() || visible.Empty() || y >= visible.bottom) return;
+  const RunBox box = LayOut(utf8);
+  // The first glyph's ink left of the pen origin is drawn left of x.
+  const int64_t left = int64_t{x} - box.overhang;
   // 64-bit edges: a text box far outside the buffer must not overflow on its way there.
-  const int64_t top = std::max<int64_t>(visible.top, y);
-  const int64_t bottom = std::min<int64_t>(visible.bottom, int64_t{y} + coverage->height);
+  const PixelRect drawn{NarrowToInt32(std::max<int64_t>(visible.left, left)),
+                        std::max(visible.top, y),
+                        NarrowToInt32(std::min<int64_t>(visible.right, left + box.width)),
+                        NarrowToInt32(std::min<int64_t>(visible.bottom, int64_t{y} + box.height))};
+  if (drawn.Empty()) return;
+  // Where glyphs meet, their coverages are joined bit by bit before blending, so that a
+  // pixel two glyphs share is blended once, with the coverage text has always had there.
+  const int64_t width = drawn.right - drawn.left;
+  covered_.assign(static_cast<size_t>(width * (drawn.bottom - drawn.top)), 0);
+  for (const Placed& placed : placed_) {
+    const FontGlyph& glyph = *placed.glyph;
+    const int64_t glyphLeft = left + placed.x;
+    const int64_t glyphTop = int64_t{y} + placed.y;
+    const int64_t fromX = std::max<int64_t>(drawn.left, glyphLeft);
+    const int64_t toX = std::min<int64_t>(drawn.right, glyphLeft + glyph.width);
+    const int64_t fromY = std::max<int64_t>(drawn.top, glyphTop);
+    const int64_t toY = std::min<int64_t>(drawn.bottom, glyphTop + glyph.rows);
+    for (int64_t row = fromY; row < toY; ++row) {
+      const uint8_t* from =
+          glyph.covered.data() + (row - glyphTop) * glyph.width + (fromX - glyphLeft);
+      uint8_t* to = covered_.data() + (row - drawn.top) * width + (fromX - drawn.left);
+      for (int64_t column = fromX; column < toX; ++column) *to++ |= *from++;
+    }
+  }
+  Blend(target, drawn, pixel);
+}
+
+void Font::Blend(PixelBuffer& target, PixelRect drawn, uint32_t pixel) const {
   const Blends* blends = nullptr;
-  for (int64_t row = top; row < bottom; ++row) {
-    const auto line = static_cast<size_t>(row - y);
-    const int64_t left = std::max<int64_t>(visible.left, int64_t{x} + coverage->inkLeft[line]);
-    const int64_t right = std::min<int64_t>(visible.right, int64_t{x} + coverage->inkRight[line]);
-    if (left >= right) continue;
-    // Rows are walked through their pixels directly: the edges above keep every index inside
-    // both buffers.
-    const uint8_t* covering =
-        coverage->covered.data() + static_cast<int64_t>(line) * coverage->width + (left - x);
-    uint32_t* under = target.Pixels().data() + row * target.Width() + left;
-    for (int64_t column = left; column < right; ++column, ++covering, ++under) {
+  const uint8_t* covering = covered_.data();
+  for (int32_t row = drawn.top; row < drawn.bottom; ++row) {
+    // Rows are walked through their pixels directly: the drawn box lies inside the target.
+    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + drawn.left;
+    for (int32_t column = drawn.left; column < drawn.right; ++column, ++covering, ++under) {
       const uint32_t covered = *covering;
       if (covered == 0) continue;
       // The colour under the first inked pixel is taken for the one the text lies on.
@@ -137,47 +173,6 @@ const Font::Blends& Font::BlendsOver(uint32_t pixel, uint32_t under) const {
     blends_.blended[covered] = BlendPixel(under, CoveredPixel(pixel, covered));
   }
   return blends_;
-}
-
-Font::Coverage Font::CoverageOf(const PixelBuffer& rendered) {
-  Coverage coverage;
-  coverage.width = rendered.Width();
-  coverage.height = rendered.Height();
-  coverage.covered.reserve(rendered.Pixels().size());
-  for (const uint32_t pixel : rendered.Pixels()) {
-    coverage.covered.push_back(static_cast<uint8_t>(pixel >> 24));
-  }
-  for (int32_t row = 0; row < coverage.height; ++row) {
-    const auto first = coverage.covered.begin() + static_cast<int64_t>(row) * coverage.width;
-    const auto last = first + coverage.width;
-    const auto inked = [](uint8_t covered) { return covered != 0; };
-    const auto inkStart = std::find_if(first, last, inked);
-    const auto inkEnd =
-        std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(inkStart), inked)
-            .base();
-    coverage.inkLeft.push_back(static_cast<int32_t>(inkStart - first));
-    coverage.inkRight.push_back(static_cast<int32_t>(inkEnd - first));
-  }
-  return coverage;
-}
-
-const Font::Coverage* Font::CoverageFor(const std::string& text) const {
-  // Bounded, so texts that change all the time (a text box being typed into) cannot grow it.
-  constexpr size_t kCachedRuns = 512;
-  auto found = coverage_.find(text);
-  if (found == coverage_.end()) {
-    if (coverage_.size() >= kCachedRuns) coverage_.clear();
-    // Rendered white, the glyphs' alpha is their coverage: it scales the caller's own alpha.
-    // A few glyphs (the bar) reach a row below the line; the caller's clip decides if it
-    // shows.
-    const SdlSurface rendered(
-        TTF_RenderUTF8_Blended(face_->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    const std::optional<PixelBuffer> pixels = rendered.ToPixels();
-    std::optional<Coverage> coverage;
-    if (pixels) coverage = CoverageOf(*pixels);
-    found = coverage_.emplace(text, std::move(coverage)).first;
-  }
-  return found->second ? &*found->second : nullptr;
 }
 
 }  // namespace twipkit

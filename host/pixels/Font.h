@@ -4,11 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "twipkit/Export.h"
@@ -21,8 +19,13 @@ class TWIPKIT_API FontError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class FontFace;
+class FontGlyphCache;
+struct FontGlyph;
+
 // The host's one text face: DejaVu Sans from the standard font places (FontPlaces),
-// rendered antialiased by SDL2_ttf, sized so that one line of text is 13 pixels high.
+// rasterised antialiased by FreeType, sized so that one line of text is 13 pixels high. The
+// layout is the font's own: each character's glyph on the advance of the one before.
 class TWIPKIT_API Font {
  public:
   // The shared default font; throws FontError when no usable font file can be found, naming
@@ -36,23 +39,29 @@ class TWIPKIT_API Font {
 
   // Pixels from one line's top to the next line's top.
   int32_t LineHeight() const { return kLineHeight; }
-  // Advance width of a run of UTF-8 text on one line, in pixels.
+  // Width of a run of UTF-8 text on one line, in pixels: from its pen origin to the end of
+  // its last advance or of its ink, whichever lies further right.
   int32_t TextWidth(std::string_view utf8) const;
   // Draws one line of UTF-8 text with its top-left at (x, y), blended over target inside clip.
   void DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view utf8, uint32_t pixel,
                 PixelRect clip) const;
 
  private:
-  // A run of text rendered once: how much of each pixel its glyphs cover, 0 to 255, and
-  // where each row's ink starts and ends, so drawing it walks only the inked pixels.
-  struct Coverage {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> covered;
-    std::vector<int32_t> inkLeft;
-    std::vector<int32_t> inkRight;
+  // A glyph of the run being drawn, its top-left from the run's box.
+  struct Placed {
+    const FontGlyph* glyph;
+    int64_t x;
+    int64_t y;
   };
-  static Coverage CoverageOf(const PixelBuffer& rendered);
+  // The box a run's ink and advance span, and how far left of the pen origin its first
+  // glyph's ink reaches.
+  struct RunBox {
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t overhang = 0;
+  };
+  // Lays the run out into placed_.
+  RunBox LayOut(std::string_view utf8) const;
   // Text lies mostly on one colour, its box's background: the blends of the text's pixel
   // over that colour, one for each coverage, are worked out once and then looked up.
   struct Blends {
@@ -62,15 +71,13 @@ class TWIPKIT_API Font {
     std::array<uint32_t, 256> blended{};
   };
   const Blends& BlendsOver(uint32_t pixel, uint32_t under) const;
-  // The run's coverage, from the cache: windows recompose often and their captions rarely
-  // change.
-  const Coverage* CoverageFor(const std::string& text) const;
-  // Pixels that the first glyph's ink reaches left of the run's origin.
-  int32_t LeadingOverhang(std::string_view utf8) const;
+  // Blends covered_, the coverage of the part of the run inside visible, over target.
+  void Blend(PixelBuffer& target, PixelRect visible, uint32_t pixel) const;
 
-  struct Face;
-  std::unique_ptr<Face> face_;
-  mutable std::unordered_map<std::string, std::optional<Coverage>> coverage_;
+  std::unique_ptr<FontFace> face_;
+  std::unique_ptr<FontGlyphCache> glyphs_;
+  mutable std::vector<Placed> placed_;
+  mutable std::vector<uint8_t> covered_;
   mutable Blends blends_;
   static constexpr int32_t kLineHeight = 13;
 };

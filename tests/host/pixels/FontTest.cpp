@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/Utf8.h"
 
 namespace twipkit {
 namespace {
@@ -170,13 +173,55 @@ TEST_F(FontTest, TextFarOutsideTheBufferIsHarmless) {
   EXPECT_EQ(canvas_.Pixels(), before.Pixels());
 }
 
-TEST(FontFileTest, MissingFileNamesThePath) {
-  try {
-    Font font("/nonexistent/twipkit-font.ttf");
-    FAIL() << "a missing font file was accepted";
-  } catch (const FontError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("/nonexistent/twipkit-font.ttf"));
+// Characters that only steer other text (a soft hyphen, a zero-width space or joiner, a
+// byte order mark, a direction mark) take no room and show nothing.
+TEST_F(FontTest, CharactersThatSteerTextShowNothing) {
+  PixelBuffer plain(160, 40, kWhite);
+  font_.DrawText(plain, kX, kY, "ab", kBlack, plain.Bounds());
+  for (const char* steering :
+       {"\xC2\xAD", "\xE2\x80\x8B", "\xE2\x80\x8D", "\xEF\xBB\xBF", "\xE2\x80\x8F"}) {
+    const std::string text = std::string("a") + steering + "b";
+    SCOPED_TRACE(text);
+    canvas_.Fill(kWhite);
+    Draw(text, kBlack, canvas_.Bounds());
+    EXPECT_EQ(font_.TextWidth(text), font_.TextWidth("ab"));
+    EXPECT_EQ(font_.TextWidth(steering), 0);
+    EXPECT_EQ(canvas_.Pixels(), plain.Pixels());
   }
+}
+
+// The glyph cache keeps fewer glyphs than some texts hold: a run of more distinct glyphs
+// than that draws whole, and the same again once other text has taken the cache over.
+TEST_F(FontTest, ARunOfMoreGlyphsThanTheCacheKeepsDrawsTheSameEachTime) {
+  std::string many;
+  for (char32_t code = 0x100; code < 0x2000; ++code) many += utf8::Encode(code);
+  std::string others;
+  for (char32_t code = 0x2000; code < 0x2C00; ++code) others += utf8::Encode(code);
+  const int32_t width = font_.TextWidth(many);
+  ASSERT_GT(width, 0);
+  PixelBuffer first(width + 20, 20, kWhite);
+  font_.DrawText(first, 10, 2, many, kBlack, first.Bounds());
+  EXPECT_FALSE(InkBounds(first, kWhite).Empty());
+  font_.TextWidth(others);
+  PixelBuffer again(width + 20, 20, kWhite);
+  font_.DrawText(again, 10, 2, many, kBlack, again.Bounds());
+  EXPECT_EQ(font_.TextWidth(many), width);
+  EXPECT_EQ(again.Pixels(), first.Pixels());
+}
+
+TEST(FontFileTest, AFileThatIsNoFontNamesItsPath) {
+  const std::string notFont = ::testing::TempDir() + "twipkit-not-a-font.ttf";
+  std::ofstream(notFont) << "not a font\n";
+  for (const std::string& path : {std::string("/nonexistent/twipkit-font.ttf"), notFont}) {
+    SCOPED_TRACE(path);
+    try {
+      Font font(path);
+      ADD_FAILURE() << "the file was accepted as a font";
+    } catch (const FontError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("'" + path + "'"));
+    }
+  }
+  std::remove(notFont.c_str());
 }
 
 }  // namespace
