@@ -17,5 +17,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # A persistent server, and the prefix's own services (started by the first program that
 # runs), their output away from the caller's.
-wineserver -p </dev/null >/dev/null 2>&1
+# A server already running for the prefix is kept, and the new one ends at once.
+wineserver -p </dev/null >/dev/null 2>&1 || true
 DISPLAY= wine cmd /c exit </dev/null >/dev/null 2>&1
