@@ -42,7 +42,8 @@ cache_key() {
     local pkg
     for pkg in "${TWIPKIT_WINDOWS_SOURCES[@]}"; do echo "$pkg $(source_versions "$pkg" | tr '\n' ' ')"; done
     "$triple-g++-posix" --version | head -n 1
-    sha256sum "$0" "$root/cmake/mingw-w64.cmake"
+    # What the files say, wherever the script is started from.
+    cat "$0" "$root/cmake/mingw-w64.cmake" | sha256sum
   } | sha256sum | cut -c1-16
 }
 
