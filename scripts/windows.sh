@@ -14,7 +14,8 @@ twipkit_install_packages
 scripts/windows-deps.sh -j "$jobs" >/dev/null
 # Before the build: the test discovery after each link runs the programs under Wine.
 scripts/wine-prefix.sh
-cmake --preset windows-cross >/dev/null
+# Afresh: pkg-config's answers are kept in the cache, and the libraries' folder may be new.
+cmake --preset windows-cross --fresh >/dev/null
 cmake --build --preset windows-cross -j "$jobs"
 ctest --preset windows-cross -j "$jobs"
 (cd build/windows-cross && cpack -G ZIP)
