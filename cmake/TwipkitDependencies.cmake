@@ -12,6 +12,11 @@ set(twipkit_dependency_table
   TWIPKIT_FONTCONFIG fontconfig libfontconfig-dev
   TWIPKIT_WAYLAND wayland-client libwayland-dev)
 set(TWIPKIT_PUBLIC_DEPENDENCIES TWIPKIT_SDL2)
+# Windows has neither fontconfig nor Wayland: fonts are looked for in its font folders.
+if(WIN32)
+  list(REMOVE_ITEM twipkit_dependency_table
+    TWIPKIT_FONTCONFIG fontconfig libfontconfig-dev TWIPKIT_WAYLAND wayland-client libwayland-dev)
+endif()
 
 set(TWIPKIT_DEPENDENCIES)
 while(twipkit_dependency_table)

@@ -17,6 +17,14 @@ TWIPKIT_PACKAGES=(
   clang-format clang-tidy
   lintian
 )
+# What the Windows build adds, installed by scripts/windows.sh alone: the cross compiler,
+# dpkg-dev for apt-get source, Wine to run what it builds, unzip to open its zip.
+TWIPKIT_WINDOWS_PACKAGES=(
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
+  dpkg-dev
+  wine wine64
+  unzip
+)
 
 twipkit_missing_packages() {
   local pkg

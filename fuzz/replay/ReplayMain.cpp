@@ -40,18 +40,19 @@ int main(int argc, char** argv) {
   std::error_code error;
   // A missing or empty corpus would make the test pass without running anything.
   if (!std::filesystem::is_directory(directory, error)) {
-    std::fprintf(stderr, "%s: no corpus directory %s\n", argv[0], directory.c_str());
+    std::fprintf(stderr, "%s: no corpus directory %s\n", argv[0], directory.string().c_str());
     return 1;
   }
   const std::vector<std::filesystem::path> files = CorpusFiles(directory);
   if (files.empty()) {
-    std::fprintf(stderr, "%s: corpus directory %s holds no files\n", argv[0], directory.c_str());
+    std::fprintf(stderr, "%s: corpus directory %s holds no files\n", argv[0],
+                 directory.string().c_str());
     return 1;
   }
   for (const std::filesystem::path& file : files) {
     const std::vector<uint8_t> data = ReadAll(file);
     LLVMFuzzerTestOneInput(data.data(), data.size());
   }
-  std::printf("replayed %zu inputs from %s\n", files.size(), directory.c_str());
+  std::printf("replayed %zu inputs from %s\n", files.size(), directory.string().c_str());
   return 0;
 }

@@ -10,10 +10,32 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace twipkit::output_file {
 namespace {
 
 using Failure = std::optional<std::string>;
+
+#if defined(_WIN32)
+// Windows opens files as text unless told, and has no terminals to adopt nor descriptors
+// inherited by programs started later.
+constexpr int kOpenFlags = O_BINARY;
+int Flush(int descriptor) { return ::_commit(descriptor); }
+// Windows renames over an existing file only when asked.
+bool RenameOver(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+#else
+constexpr int kOpenFlags = O_NOCTTY | O_CLOEXEC;
+int Flush(int descriptor) { return ::fsync(descriptor); }
+bool RenameOver(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+#endif
 
 Failure ErrnoFailure() { return std::string(std::strerror(errno)); }
 
@@ -36,7 +58,7 @@ Failure Close(int descriptor) {
 }
 
 Failure WriteInPlace(const std::string& path, std::span<const uint8_t> bytes) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  const int descriptor = ::open(path.c_str(), O_WRONLY | kOpenFlags);
   if (descriptor < 0) return ErrnoFailure();
   const Failure failure = WriteAll(descriptor, bytes);
   const Failure closing = Close(descriptor);
@@ -51,7 +73,7 @@ int CreateTemporaryFile(const std::string& target, std::string& temporary) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     temporary = target + ".tmp" + std::to_string(serial++);
     const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   errno = EEXIST;
@@ -63,10 +85,10 @@ Failure WriteAndRename(int descriptor, const std::string& temporary, const std::
   Failure failure = WriteAll(descriptor, bytes);
   // Flushed before the rename: otherwise a crash soon after could leave the new name on a
   // file whose bytes never reached the disk.
-  if (!failure && ::fsync(descriptor) != 0) failure = ErrnoFailure();
+  if (!failure && Flush(descriptor) != 0) failure = ErrnoFailure();
   const Failure closing = Close(descriptor);
   if (!failure) failure = closing;
-  if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0) failure = ErrnoFailure();
+  if (!failure && !RenameOver(temporary, path)) failure = ErrnoFailure();
   return failure;
 }
 

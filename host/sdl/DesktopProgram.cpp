@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "twipkit/host/sdl/DesktopProgram.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/record/RecordingError.h"
+#include "twipkit/host/sdl/NativeDesktop.h"
 
 namespace twipkit {
 namespace {
@@ -21,13 +19,11 @@ namespace {
 // two busy threads on one core only take turns, so this one runs at a lower priority: it
 // yields while SDL's start-up computes and works while SDL waits for the display server or
 // for the programs it starts.
-constexpr int kPreparingNice = 10;
-
 // Finds and opens the default font on a thread, to be done while SDL opens the display. A
 // font that cannot be found is left in the future, for the program to report.
 std::future<void> PrepareDefaultFont() {
   return std::async(std::launch::async, [] {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPreparingNice);
+    native_desktop::LowerThisThreadsPriority();
     static_cast<void>(Font::Default());
   });
 }

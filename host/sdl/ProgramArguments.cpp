@@ -9,6 +9,12 @@ namespace twipkit {
 namespace {
 
 constexpr const char* kNameless = "program";
+// What ends a folder in the path a program is started by.
+#if defined(_WIN32)
+constexpr const char* kFolderEnds = "/\\";
+#else
+constexpr const char* kFolderEnds = "/";
+#endif
 constexpr const char* kVideoDriverOption = "--video-driver";
 constexpr const char* kRecordOption = "--record";
 constexpr const char* kRecordChecksumsOption = "--record-checksums";
@@ -53,7 +59,7 @@ ProgramArguments::ProgramArguments(int argc, const char* const* argv) {
   // Started without even a name (an exec with no arguments), it still needs one to speak.
   const std::string started =
       arguments.empty() || arguments.front().empty() ? kNameless : arguments.front();
-  const size_t slash = started.find_last_of('/');
+  const size_t slash = started.find_last_of(kFolderEnds);
   name_ = slash == std::string::npos ? started : started.substr(slash + 1);
   command_ = ShellQuoted(started);
   if (!arguments.empty()) arguments.erase(arguments.begin());

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/NativeDesktop.h"
 #include "twipkit/host/sdl/SdlInput.h"
 #include "twipkit/host/sdl/SdlVideoDrivers.h"
 #include "twipkit/host/sdl/UnshownWindow.h"
@@ -77,11 +77,7 @@ std::string SdlPlatform::NoDisplayReason() {
     if (!wayland_display::HasSeat())
       return compositor + " offers no seat (no pointer, no keyboard)";
   }
-  const char* display = std::getenv("DISPLAY");
-  if (display != nullptr && *display != '\0') {
-    return std::string("cannot open the display \"") + display + "\"";
-  }
-  return "no display found (DISPLAY is not set)";
+  return native_desktop::NoDisplayReason();
 }
 
 void SdlPlatform::CloseDisplay() { SDL_Quit(); }

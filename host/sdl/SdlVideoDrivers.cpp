@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "twipkit/host/sdl/NativeDesktop.h"
+
 namespace twipkit::sdl_video_drivers {
 namespace {
 
@@ -77,7 +79,7 @@ void Choose(const std::string& requested, bool waylandReachable) {
     return;
   }
   // SDL_VIDEODRIVER, when set, takes precedence over this hint by itself.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandReachable ? "wayland,x11" : "x11,kmsdrm");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, native_desktop::DefaultVideoDrivers(waylandReachable).c_str());
 }
 
 }  // namespace twipkit::sdl_video_drivers

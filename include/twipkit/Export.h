@@ -7,4 +7,9 @@
 // own helpers stay free to change between releases. A class marked so exports its members,
 // its vtable and its type, which exceptions, dynamic_cast and FindAs compare across
 // libraries.
+#if defined(_WIN32)
+// Windows builds the libraries static: there is nothing to export.
+#define TWIPKIT_API
+#else
 #define TWIPKIT_API __attribute__((visibility("default")))
+#endif

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/pixels/FontPlaces.h"
+#include "twipkit/tests/support/TemporaryFolder.h"
 
 namespace twipkit {
 namespace {
@@ -32,14 +32,8 @@ std::string FontErrorOf(const FontPlaces& places, const std::string& family) {
 
 class FontPlacesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "twipkit-fonts-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  testing_support::TemporaryFolder temporary_{"twipkit-fonts"};
+  fs::path folder_ = temporary_.Path();
 };
 
 TEST_F(FontPlacesTest, TheStandardPlacesHoldTheDefaultFamilysRegularFace) {
@@ -48,6 +42,8 @@ TEST_F(FontPlacesTest, TheStandardPlacesHoldTheDefaultFamilysRegularFace) {
   EXPECT_NO_THROW(Font{file});
 }
 
+// fontconfig is Linux's: Windows keeps its fonts in folders alone.
+#if !defined(_WIN32)
 // Whether libfontconfig is mapped into the process once the default family was looked up.
 bool FontconfigMappedAfterTheLookup() {
   static_cast<void>(FontPlaces::Standard().FileOf(kFamily, kPackage));
@@ -64,6 +60,7 @@ TEST_F(FontPlacesTest, TheStandardPlacesFindTheDefaultFamilyWithoutFontconfig) {
   EXPECT_EXIT(std::_Exit(FontconfigMappedAfterTheLookup() ? 1 : 0), ::testing::ExitedWithCode(0),
               "");
 }
+#endif
 
 // fontconfig answers every request with some face: a family that nothing holds must still
 // be reported missing, also after the whole configuration was read, and the report names
@@ -106,6 +103,7 @@ TEST_F(FontPlacesTest, AFolderGivenIsLookedInBelowItself) {
               AllOf(HasSubstr("\"DejaVu Serif\""), HasSubstr(kPackage)));
 }
 
+#if !defined(_WIN32)
 // Where the folders do not hold the family, fontconfig's configuration (here one of the
 // test's own) finds it by what the file holds, whatever its name.
 TEST_F(FontPlacesTest, FontconfigFindsAFamilyTheFoldersDoNotHold) {
@@ -128,6 +126,7 @@ TEST_F(FontPlacesTest, FontconfigFindsAFamilyTheFoldersDoNotHold) {
   }
   EXPECT_EQ(found, "found " + (folder_ / "fonts" / "copy.ttf").string());
 }
+#endif
 
 }  // namespace
 }  // namespace twipkit

@@ -12,6 +12,7 @@
 
 #include "twipkit/assets/Assets.h"
 #include "twipkit/host/pixels/Picture.h"
+#include "twipkit/tests/support/TemporaryFolder.h"
 
 namespace twipkit {
 namespace {
@@ -129,14 +130,6 @@ std::string PictureErrorOf(const Bytes& data) {
 
 class PictureFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A directory of this run's own: other builds may run the same test at the same time.
-    std::string pattern = (fs::path(::testing::TempDir()) / "twipkit-picture-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
   std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -155,7 +148,8 @@ class PictureFileTest : public ::testing::Test {
               static_cast<std::streamsize>(data.size()));
   }
 
-  fs::path directory_;
+  testing_support::TemporaryFolder folder_{"twipkit-picture"};
+  fs::path directory_ = folder_.Path();
 };
 
 TEST(PictureTest, BitmapDecodesEveryPixelInPlaceAndOpaque) {

@@ -128,6 +128,17 @@ TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted
   }
 }
 
+#if defined(_WIN32)
+// Windows starts a program by a path of backslashes, forward slashes or both.
+TEST(ProgramArgumentsTest, OnWindowsTheNameFollowsTheLastSlashOfEitherKind) {
+  for (const char* started : {"Z:\\work\\bin\\twipkit-demo.exe", "Z:/work\\bin/twipkit-demo.exe",
+                              "bin\\twipkit-demo.exe"}) {
+    SCOPED_TRACE(started);
+    EXPECT_EQ(Parse({started}).Name(), "twipkit-demo.exe");
+  }
+}
+#endif
+
 // main may be handed nothing at all, or a null where an argument should be.
 TEST(ProgramArgumentsTest, NoArgumentsAtAllStillNameTheProgram) {
   const char* nothing[] = {nullptr, "--frob"};

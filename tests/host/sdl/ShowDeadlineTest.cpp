@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "twipkit/host/sdl/SdlPlatform.h"
 #include "twipkit/host/sdl/ShowDeadline.h"
@@ -27,7 +27,7 @@ TEST_F(ShowDeadlineTest, ADeadlinePassedEndsTheProgramWithOneLineAndItsStatus) {
       {
         unshown_window::NameProgram("a program");
         const ShowDeadline deadline(milliseconds(1), "its window was not shown");
-        for (;;) pause();
+        for (;;) std::this_thread::sleep_for(hours(1));
       },
       ::testing::ExitedWithCode(kNoDisplayStatus), "^a program: its window was not shown\n$");
 }
