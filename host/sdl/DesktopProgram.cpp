@@ -19,6 +19,7 @@ namespace {
 // two busy threads on one core only take turns, so this one runs at a lower priority: it
 // yields while SDL's start-up computes and works while SDL waits for the display server or
 // for the programs it starts.
+//
 // Finds and opens the default font on a thread, to be done while SDL opens the display. A
 // font that cannot be found is left in the future, for the program to report.
 std::future<void> PrepareDefaultFont() {
