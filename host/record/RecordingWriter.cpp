@@ -2,9 +2,11 @@
 #include "twipkit/host/record/RecordingWriter.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -21,13 +23,22 @@ constexpr size_t kFlushAt = size_t{64} * 1024;
 // a full disk is an error here and never a fault on a later copy.
 constexpr size_t kGrowth = size_t{1} << 20;
 
+#ifdef _WIN32
+// Windows cannot lengthen a shared mapping in place: the file is written to instead.
+constexpr int kOpenFlags = O_RDWR | O_CREAT | O_TRUNC | O_BINARY;
+constexpr bool kCanMap = false;
+#else
+constexpr int kOpenFlags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC;
+constexpr bool kCanMap = true;
+#endif
+
 }  // namespace
 
 RecordingWriter::RecordingWriter(const std::string& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+    : path_(path), fd_(::open(path.c_str(), kOpenFlags, 0644)) {
   if (fd_ < 0) throw RecordingError("cannot write " + path + ": " + std::strerror(errno));
   struct stat status {};
-  mappable_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  mappable_ = kCanMap && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   pending_.reserve(kFlushAt + 256);
 }
 
@@ -56,6 +67,9 @@ void RecordingWriter::Fail(const std::string& doing) {
 
 bool RecordingWriter::Reserve(size_t size) {
   if (used_ + size <= mapped_) return true;
+#ifdef _WIN32
+  return false;
+#else
   const size_t wanted = (used_ + size + kGrowth - 1) / kGrowth * kGrowth;
   const int reserved = ::posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
   if (reserved != 0) {
@@ -72,6 +86,7 @@ bool RecordingWriter::Reserve(size_t size) {
   map_ = static_cast<char*>(map);
   mapped_ = wanted;
   return true;
+#endif
 }
 
 void RecordingWriter::WriteOut(const char* data, size_t size) {
@@ -103,11 +118,13 @@ std::string RecordingWriter::Close() {
   if (!started_) Start(RecordingHeader{});
   pending_ += std::string(Recording::kEndWord) + " " + std::to_string(count_) + "\n";
   Flush();
+#ifndef _WIN32
   if (map_ != nullptr) {
     ::munmap(map_, mapped_);
     map_ = nullptr;
   }
   if (mappable_ && ::ftruncate(fd_, static_cast<off_t>(used_)) != 0) Fail("write");
+#endif
   if (::close(fd_) != 0) Fail("write");
   fd_ = -1;
   return error_;

@@ -18,6 +18,7 @@ void EndOnLostConnection(const std::string& /*program*/, int /*status*/) {}
 void Watch(SDL_Window* /*window*/) {}
 bool Gone(SDL_Window* /*window*/) { return false; }
 void NoticeDestroyed(const SDL_SysWMmsg& /*message*/) {}
+void PrepareDestroy(SDL_Window* /*window*/) {}
 }  // namespace x11_error_filter
 
 namespace x11_pointer {
@@ -33,6 +34,7 @@ void Set(SDL_Window* /*window*/, std::string_view /*caption*/) {}
 
 namespace x11_wait {
 Woken ForInput(SDL_Window* /*window*/, int /*timeoutMillis*/) { return Woken::kNotX11; }
+void ForLostConnection(SDL_Window* /*window*/, int /*timeoutMillis*/) {}
 }  // namespace x11_wait
 
 namespace x11_window {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <filesystem>
@@ -230,8 +232,10 @@ TEST(RecordingTest, TheHeaderAndTheEndAreChecked) {
   EXPECT_NE(message.find("more follows the 'end' line"), std::string::npos) << message;
 }
 
+#ifndef _WIN32
 // A program that dies without closing its recording leaves every call it flushed, and the
 // zero bytes of the room reserved after them: refused as cut short, read with acceptCut.
+// Linux only: the writer maps its file there, and the dying program is a forked child.
 TEST(RecordingTest, WhatWasFlushedSurvivesAProgramThatDies) {
   const Recording sample = Recording::Load(kSample);
   const fs::path path = fs::path(::testing::TempDir()) / "died.twiprec";
@@ -258,6 +262,7 @@ TEST(RecordingTest, WhatWasFlushedSurvivesAProgramThatDies) {
   EXPECT_EQ(read.Calls().back().micros, sample.Calls()[flushed - 1].micros);
   fs::remove(path);
 }
+#endif
 
 TEST(RecordingTest, AFileThatCannotBeReadIsNamed) {
   try {
