@@ -100,10 +100,12 @@ e2e_launch() {
   e2e_pids+=("$e2e_app")
 }
 
-# Prints the id of the first visible window of a process, waiting up to 10 s for it.
+# Prints the id of the first visible window of a process, waiting up to 30 s for it: a
+# sanitized program on a machine busy with the whole suite can take over 10 s to show it.
 e2e_window_of() {
-  local pid=$1 tries id
-  for tries in $(seq 200); do
+  local pid=$1 id
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
       echo "$id"
@@ -112,7 +114,7 @@ e2e_window_of() {
     e2e_running "$pid" || fail "process $pid ended before showing a window"
     sleep 0.05
   done
-  fail "no visible window of process $pid"
+  fail "no visible window of process $pid within 30 s"
 }
 
 # Waits up to 10 s for a process started by this shell to end; sets e2e_status to its
