@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "twipkit/host/sdl/SdlPlatform.h"
 #include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::native_desktop {
@@ -44,6 +45,27 @@ std::string NoDisplayReason() {
     return std::string("cannot open the display \"") + display + "\"";
   }
   return "no display found (DISPLAY is not set)";
+}
+
+std::string VideoDriverNames() { return "x11, wayland"; }
+
+std::string ShowCommand(const std::string& command) { return "xvfb-run -a " + command; }
+
+std::string NoDisplayAdvice(const std::string& showCommand) {
+  return "to run it on a virtual display: " + showCommand;
+}
+
+std::string VideoDriverHelp() {
+  return "  --video-driver DRIVER  show the window through SDL's DRIVER (x11, wayland) instead\n"
+         "                         of the desktop's own (Wayland where a compositor answers)\n";
+}
+
+std::string EndingHelp(const std::string& showCommand) {
+  return "Without a display, without its font or given an argument it does not take, it says\n"
+         "why on one line and ends with status " +
+         std::to_string(kNoDisplayStatus) + "; should the display go away while its window is\n" +
+         "open, with status " + std::to_string(kLostDisplayStatus) +
+         ". To run it on a virtual display:\n" + showCommand + "\n";
 }
 
 std::string NotMapped(SDL_Window* window) {

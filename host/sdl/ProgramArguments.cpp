@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "twipkit/host/sdl/NativeDesktop.h"
+
 namespace twipkit {
 namespace {
 
@@ -78,7 +80,8 @@ bool ProgramArguments::TakeOption(std::vector<std::string>& arguments, const std
 
 bool ProgramArguments::TakeValues(std::vector<std::string>& arguments) {
   if (!TakeOption(arguments, kVideoDriverOption, videoDriver_)) {
-    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (x11, wayland)";
+    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (" +
+               native_desktop::VideoDriverNames() + ")";
     return false;
   }
   const bool recordAsked =

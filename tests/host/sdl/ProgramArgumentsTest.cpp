@@ -11,6 +11,13 @@ namespace {
 
 using Request = ProgramArguments::Request;
 
+// The drivers a refusal names are those that show windows on the system built for.
+#if defined(_WIN32)
+constexpr const char* kDriverNeeded = "--video-driver needs the name of a driver (windows)";
+#else
+constexpr const char* kDriverNeeded = "--video-driver needs the name of a driver (x11, wayland)";
+#endif
+
 ProgramArguments Parse(const std::vector<const char*>& argv) {
   return ProgramArguments(static_cast<int>(argv.size()), argv.data());
 }
@@ -36,9 +43,7 @@ TEST(ProgramArgumentsTest, OnlyHelpOrVersionAloneIsTaken) {
       {{"twipkit-demo", "x", "--help"}, Request::kRefuse, "unknown argument \"x\""},
       {{"twipkit-demo", "--video-driver", "wayland"}, Request::kRun, ""},
       {{"twipkit-demo", "--help", "--video-driver", "x11"}, Request::kHelp, ""},
-      {{"twipkit-demo", "--video-driver"},
-       Request::kRefuse,
-       "--video-driver needs the name of a driver (x11, wayland)"},
+      {{"twipkit-demo", "--video-driver"}, Request::kRefuse, kDriverNeeded},
       {{"twipkit-demo", "--video-driver", "x11", "--frob"},
        Request::kRefuse,
        "unknown argument \"--frob\""},
