@@ -4,9 +4,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "twipkit/host/sdl/SdlPlatform.h"
 #include "twipkit/host/sdl/Xlib.h"
@@ -29,6 +31,14 @@ std::string ClassName(int visualClass) {
              : "class " + std::to_string(visualClass);
 }
 
+// A word the shell reads as itself; anything else is quoted.
+bool ShellReadsAsIs(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_-+./:,=@%").find(c) != std::string_view::npos;
+  });
+}
+
 }  // namespace
 
 void LowerThisThreadsPriority() {
@@ -45,6 +55,13 @@ std::string NoDisplayReason() {
     return std::string("cannot open the display \"") + display + "\"";
   }
   return "no display found (DISPLAY is not set)";
+}
+
+std::string CommandWord(const std::string& word) {
+  if (ShellReadsAsIs(word)) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 std::string VideoDriverNames() { return "x11, wayland"; }

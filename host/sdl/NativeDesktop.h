@@ -22,6 +22,10 @@ std::string NoDisplayReason();
 // system names no one for a window that is never shown.
 std::string NotMapped(SDL_Window* window);
 
+// word written so that the system's shell reads it back as one word, unchanged: the
+// program's path in a command the user is told to type.
+std::string CommandWord(const std::string& word);
+
 // The drivers --video-driver is for, as the user is told them, as "x11, wayland".
 std::string VideoDriverNames();
 
