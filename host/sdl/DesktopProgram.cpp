@@ -38,11 +38,10 @@ void Print(const std::string& text, std::FILE* stream) { std::fputs(text.c_str()
 DesktopProgram::DesktopProgram(int argc, const char* const* argv, ProgramAbout about)
     : arguments_(argc, argv),
       about_(std::move(about)),
-      virtualDisplayCommand_("xvfb-run -a " + arguments_.Command()) {}
+      showCommand_(native_desktop::ShowCommand(arguments_.Command())) {}
 
 DesktopProgram::DesktopProgram(const std::string& name, const std::string& virtualDisplayCommand)
-    : arguments_(1, std::array{name.c_str()}.data()),
-      virtualDisplayCommand_(virtualDisplayCommand) {}
+    : arguments_(1, std::array{name.c_str()}.data()), showCommand_(virtualDisplayCommand) {}
 
 DesktopProgram::~DesktopProgram() {
   if (displayOpened_) SdlPlatform::CloseDisplay();
@@ -99,8 +98,7 @@ bool DesktopProgram::OpenDisplay() {
   std::future<void> font = PrepareDefaultFont();
   displayOpened_ = true;
   if (!SdlPlatform::OpenDisplay(arguments_.Name(), arguments_.VideoDriver())) {
-    Say(SdlPlatform::NoDisplayReason() +
-        "; to run it on a virtual display: " + virtualDisplayCommand_);
+    Say(SdlPlatform::NoDisplayReason() + "; " + native_desktop::NoDisplayAdvice(showCommand_));
     status_ = kNoDisplayStatus;
     return false;
   }
@@ -122,9 +120,7 @@ void DesktopProgram::Say(const std::string& line) const {
 
 std::string DesktopProgram::Help() const {
   const std::string summary = about_.summary.empty() ? "" : about_.summary + "\n\n";
-  return arguments_.Usage() + "\n\n" + summary +
-         "  --video-driver DRIVER  show the window through SDL's DRIVER (x11, wayland) instead\n"
-         "                         of the desktop's own (Wayland where a compositor answers)\n"
+  return arguments_.Usage() + "\n\n" + summary + native_desktop::VideoDriverHelp() +
          "  --record FILE          record the session in FILE, to replay it without a display\n"
          "                         (twipkit-snapshot --replay FILE OUT.png); TWIPKIT_RECORD=FILE\n"
          "                         in the environment does the same\n"
@@ -133,12 +129,8 @@ std::string DesktopProgram::Help() const {
          std::to_string(ProgramArguments::kDefaultRecordChecksums) +
          ", 0 for none)\n"
          "  --help                 show this help and end\n"
-         "  --version              show the program's name and version and end\n\n"
-         "Without a display, without its font or given an argument it does not take, it says\n"
-         "why on one line and ends with status " +
-         std::to_string(kNoDisplayStatus) + "; should the display go away while its window is\n" +
-         "open, with status " + std::to_string(kLostDisplayStatus) +
-         ". To run it on a virtual display:\n" + virtualDisplayCommand_ + "\n";
+         "  --version              show the program's name and version and end\n\n" +
+         native_desktop::EndingHelp(showCommand_);
 }
 
 }  // namespace twipkit

@@ -30,16 +30,17 @@ struct TWIPKIT_API ProgramAbout {
 // session when asked (--record FILE, or TWIPKIT_RECORD=FILE in its environment). Everything that
 // keeps the window from showing is one line on stderr that names the program and the reason, and a
 // status: an argument it does not take (kUsageStatus), no display (kNoDisplayStatus, with how to
-// run it under a virtual display), no default font (kNoFontStatus). Should the display go away
-// while the window is open, the program ends with kLostDisplayStatus.
+// show the window: on X11 under a virtual display, on Windows through SDL's own driver), no
+// default font (kNoFontStatus). Should the display go away while the window is open, the
+// program ends with kLostDisplayStatus.
 class TWIPKIT_API DesktopProgram {
  public:
   // Started with main's arguments: --help and --version are answered on stdout, anything
-  // else is refused. The program's name is the last part of argv[0], and a virtual display
-  // is offered for argv[0] as given.
+  // else is refused. The program's name is the last part of argv[0], and the command that
+  // shows its window without a display is made of argv[0] as given.
   DesktopProgram(int argc, const char* const* argv, ProgramAbout about);
   // Started without arguments, with its name and the command that runs it under a virtual
-  // display.
+  // display (on Windows, that shows it on the desktop).
   DesktopProgram(const std::string& name, const std::string& virtualDisplayCommand);
   ~DesktopProgram();
   DesktopProgram(const DesktopProgram&) = delete;
@@ -75,7 +76,7 @@ class TWIPKIT_API DesktopProgram {
 
   ProgramArguments arguments_;
   ProgramAbout about_;
-  std::string virtualDisplayCommand_;
+  std::string showCommand_;
   bool displayOpened_ = false;
   std::unique_ptr<RecordingWriter> recording_;
   int status_ = 0;

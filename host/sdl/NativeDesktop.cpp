@@ -4,10 +4,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
+#include "twipkit/host/sdl/SdlPlatform.h"
 #include "twipkit/host/sdl/Xlib.h"
 
 namespace twipkit::native_desktop {
@@ -28,6 +31,14 @@ std::string ClassName(int visualClass) {
              : "class " + std::to_string(visualClass);
 }
 
+// A word the shell reads as itself; anything else is quoted.
+bool ShellReadsAsIs(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_-+./:,=@%").find(c) != std::string_view::npos;
+  });
+}
+
 }  // namespace
 
 void LowerThisThreadsPriority() {
@@ -44,6 +55,34 @@ std::string NoDisplayReason() {
     return std::string("cannot open the display \"") + display + "\"";
   }
   return "no display found (DISPLAY is not set)";
+}
+
+std::string CommandWord(const std::string& word) {
+  if (ShellReadsAsIs(word)) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string VideoDriverNames() { return "x11, wayland"; }
+
+std::string ShowCommand(const std::string& command) { return "xvfb-run -a " + command; }
+
+std::string NoDisplayAdvice(const std::string& showCommand) {
+  return "to run it on a virtual display: " + showCommand;
+}
+
+std::string VideoDriverHelp() {
+  return "  --video-driver DRIVER  show the window through SDL's DRIVER (x11, wayland) instead\n"
+         "                         of the desktop's own (Wayland where a compositor answers)\n";
+}
+
+std::string EndingHelp(const std::string& showCommand) {
+  return "Without a display, without its font or given an argument it does not take, it says\n"
+         "why on one line and ends with status " +
+         std::to_string(kNoDisplayStatus) + "; should the display go away while its window is\n" +
+         "open, with status " + std::to_string(kLostDisplayStatus) +
+         ". To run it on a virtual display:\n" + showCommand + "\n";
 }
 
 std::string NotMapped(SDL_Window* window) {

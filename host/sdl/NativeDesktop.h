@@ -22,6 +22,28 @@ std::string NoDisplayReason();
 // system names no one for a window that is never shown.
 std::string NotMapped(SDL_Window* window);
 
+// word written so that the system's shell reads it back as one word, unchanged: the
+// program's path in a command the user is told to type.
+std::string CommandWord(const std::string& word);
+
+// The drivers --video-driver is for, as the user is told them, as "x11, wayland".
+std::string VideoDriverNames();
+
+// The command that shows the window of the program started by command where there is no
+// display: on X11 under a virtual one.
+std::string ShowCommand(const std::string& command);
+
+// What the line that says there is no display goes on with, after the reason: how to show
+// the window with showCommand.
+std::string NoDisplayAdvice(const std::string& showCommand);
+
+// The lines of --help on the --video-driver option.
+std::string VideoDriverHelp();
+
+// The last lines of --help: how the program ends when it cannot show its window, or loses
+// its display, and how to show it with showCommand.
+std::string EndingHelp(const std::string& showCommand);
+
 // As `the X display ":1" gives it a TrueColor visual of depth 8, masks 0x7 0x38 0xc0`;
 // empty when the system says nothing of how window is drawn.
 std::string VisualOf(SDL_Window* window);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "twipkit/host/sdl/NativeDesktop.h"
+
 namespace twipkit {
 namespace {
 
@@ -20,21 +22,6 @@ constexpr const char* kRecordOption = "--record";
 constexpr const char* kRecordChecksumsOption = "--record-checksums";
 // More frames between checksums than a session has would mean none.
 constexpr int64_t kMostFramesBetweenChecksums = 1'000'000;
-
-// A name the shell reads as itself; anything else is quoted.
-bool ShellReadsAsIs(const std::string& word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("_-+./:,=@%").find(c) != std::string_view::npos;
-  });
-}
-
-std::string ShellQuoted(const std::string& word) {
-  if (ShellReadsAsIs(word)) return word;
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // An argument as it is shown inside a message: control characters would break its line.
 std::string Shown(const std::string& argument) {
@@ -61,7 +48,7 @@ ProgramArguments::ProgramArguments(int argc, const char* const* argv) {
       arguments.empty() || arguments.front().empty() ? kNameless : arguments.front();
   const size_t slash = started.find_last_of(kFolderEnds);
   name_ = slash == std::string::npos ? started : started.substr(slash + 1);
-  command_ = ShellQuoted(started);
+  command_ = native_desktop::CommandWord(started);
   if (!arguments.empty()) arguments.erase(arguments.begin());
   Read(arguments);
 }
@@ -78,7 +65,8 @@ bool ProgramArguments::TakeOption(std::vector<std::string>& arguments, const std
 
 bool ProgramArguments::TakeValues(std::vector<std::string>& arguments) {
   if (!TakeOption(arguments, kVideoDriverOption, videoDriver_)) {
-    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (x11, wayland)";
+    refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (" +
+               native_desktop::VideoDriverNames() + ")";
     return false;
   }
   const bool recordAsked =

@@ -26,7 +26,8 @@ class TWIPKIT_API ProgramArguments {
   const std::string& Name() const { return name_; }
   // argv[0] written so that a shell starts the same program with it.
   const std::string& Command() const { return command_; }
-  // The SDL video driver asked for with --video-driver (x11, wayland); empty when none was.
+  // The SDL video driver asked for with --video-driver (x11, wayland; windows on Windows);
+  // empty when none was.
   const std::string& VideoDriver() const { return videoDriver_; }
   // The file to record the session in (--record FILE); empty when none was named.
   const std::string& RecordPath() const { return recordPath_; }

@@ -45,7 +45,7 @@ class TWIPKIT_API SdlPlatform : public Platform {
   // display to show windows on, also when SDL falls back to a driver that shows nothing.
   // Should the display go away later, the program ends at once with kLostDisplayStatus,
   // after one line on stderr that names it and the display.
-  // videoDriver, when given, is the SDL video driver to use (x11, wayland), over
+  // videoDriver, when given, is the SDL video driver to use (x11, wayland; windows), over
   // SDL_VIDEODRIVER and the desktop's own choice.
   static bool OpenDisplay(const std::string& program, const std::string& videoDriver = {});
   // Why OpenDisplay found no display, in words for the user.

@@ -11,6 +11,13 @@ namespace {
 
 using Request = ProgramArguments::Request;
 
+// The drivers a refusal names are those that show windows on the system built for.
+#if defined(_WIN32)
+constexpr const char* kDriverNeeded = "--video-driver needs the name of a driver (windows)";
+#else
+constexpr const char* kDriverNeeded = "--video-driver needs the name of a driver (x11, wayland)";
+#endif
+
 ProgramArguments Parse(const std::vector<const char*>& argv) {
   return ProgramArguments(static_cast<int>(argv.size()), argv.data());
 }
@@ -36,9 +43,7 @@ TEST(ProgramArgumentsTest, OnlyHelpOrVersionAloneIsTaken) {
       {{"twipkit-demo", "x", "--help"}, Request::kRefuse, "unknown argument \"x\""},
       {{"twipkit-demo", "--video-driver", "wayland"}, Request::kRun, ""},
       {{"twipkit-demo", "--help", "--video-driver", "x11"}, Request::kHelp, ""},
-      {{"twipkit-demo", "--video-driver"},
-       Request::kRefuse,
-       "--video-driver needs the name of a driver (x11, wayland)"},
+      {{"twipkit-demo", "--video-driver"}, Request::kRefuse, kDriverNeeded},
       {{"twipkit-demo", "--video-driver", "x11", "--frob"},
        Request::kRefuse,
        "unknown argument \"--frob\""},
@@ -103,24 +108,32 @@ TEST(ProgramArgumentsTest, TheRecordingsFileAndChecksumsAreTakenWithTheirValues)
 }
 
 TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted) {
+  // A POSIX shell and the Windows command prompt quote differently.
   const struct {
     const char* started;
     const char* name;
-    const char* command;
+    const char* shellCommand;
+    const char* promptCommand;
   } cases[] = {
-      {"build/default/app/twipkit-demo", "twipkit-demo", "build/default/app/twipkit-demo"},
-      {"twipkit-gallery", "twipkit-gallery", "twipkit-gallery"},
-      {"./bar_demo", "bar_demo", "./bar_demo"},
-      {"/opt/my apps/demo", "demo", "'/opt/my apps/demo'"},
-      {"it's/demo", "demo", "'it'\\''s/demo'"},
-      {"$HOME/demo", "demo", "'$HOME/demo'"},
-      {"", "program", "program"},
+      {"build/default/app/twipkit-demo", "twipkit-demo", "build/default/app/twipkit-demo",
+       "build/default/app/twipkit-demo"},
+      {"twipkit-gallery", "twipkit-gallery", "twipkit-gallery", "twipkit-gallery"},
+      {"./bar_demo", "bar_demo", "./bar_demo", "./bar_demo"},
+      {"/opt/my apps/demo", "demo", "'/opt/my apps/demo'", "\"/opt/my apps/demo\""},
+      {"it's/demo", "demo", "'it'\\''s/demo'", "\"it's/demo\""},
+      {"$HOME/demo", "demo", "'$HOME/demo'", "\"$HOME/demo\""},
+      {"a,b=c@d%e/demo", "demo", "a,b=c@d%e/demo", "\"a,b=c@d%e/demo\""},
+      {"", "program", "program", "program"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.started);
     const ProgramArguments arguments = Parse({c.started, "--version"});
     EXPECT_EQ(arguments.Name(), c.name);
-    EXPECT_EQ(arguments.Command(), c.command);
+#if defined(_WIN32)
+    EXPECT_EQ(arguments.Command(), c.promptCommand);
+#else
+    EXPECT_EQ(arguments.Command(), c.shellCommand);
+#endif
     EXPECT_EQ(
         arguments.Usage(),
         std::string("usage: ") + c.name +
@@ -135,6 +148,26 @@ TEST(ProgramArgumentsTest, OnWindowsTheNameFollowsTheLastSlashOfEitherKind) {
                               "bin\\twipkit-demo.exe"}) {
     SCOPED_TRACE(started);
     EXPECT_EQ(Parse({started}).Name(), "twipkit-demo.exe");
+  }
+}
+
+// A program splits its command line at blanks outside double quotes; inside, a backslash
+// escapes a quote, and so the backslashes before a quote are doubled.
+TEST(ProgramArgumentsTest, OnWindowsTheCommandIsReadBackAsOneArgument) {
+  const struct {
+    const char* started;
+    const char* command;
+  } cases[] = {
+      {"Z:\\work\\bin\\twipkit-demo.exe", "Z:\\work\\bin\\twipkit-demo.exe"},
+      {"C:\\Program Files\\twipkit\\demo.exe", "\"C:\\Program Files\\twipkit\\demo.exe\""},
+      {"C:\\a&b\\demo.exe", "\"C:\\a&b\\demo.exe\""},
+      {"say \"hi\"\\demo.exe", "\"say \\\"hi\\\"\\demo.exe\""},
+      {"odd\\\"name", "\"odd\\\\\\\"name\""},
+      {"my dir\\", "\"my dir\\\\\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.started);
+    EXPECT_EQ(Parse({c.started}).Command(), c.command);
   }
 }
 #endif
