@@ -79,7 +79,7 @@ void MonkeyPump::HandIn(Host& host, const MonkeyEvent& event) {
       host.Focus().KeyDown(*window_, static_cast<Key>(event.a), static_cast<int16_t>(event.b));
       break;
     case Kind::kWheel:
-      Pointer(host, event.kind, 0, static_cast<float>(event.a) / 4.0f);
+      Pointer(host, event.kind, 0, event.Notches());
       break;
     case Kind::kType:
       host.Focus().TextInput(std::string(1, static_cast<char>(event.a)));

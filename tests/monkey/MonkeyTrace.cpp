@@ -11,7 +11,7 @@
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/record/FrameChecksum.h"
 #include "twipkit/host/widgets/Window.h"
-#include "twipkit/tests/monkey/MonkeyEvent.h"
+#include "twipkit/fuzz/support/MonkeyEvent.h"
 
 namespace twipkit {
 namespace {
