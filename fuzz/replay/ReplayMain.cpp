@@ -5,19 +5,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
+
+#include "twipkit/fuzz/support/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Sorted, so a failing run names the same input every time.
 std::vector<std::filesystem::path> CorpusFiles(const std::filesystem::path& directory) {
@@ -50,8 +46,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const std::filesystem::path& file : files) {
-    const std::vector<uint8_t> data = ReadAll(file);
-    LLVMFuzzerTestOneInput(data.data(), data.size());
+    const std::optional<std::vector<uint8_t>> data = twipkit::fuzz::ReadFuzzInput(file);
+    if (!data) {
+      std::fprintf(stderr, "%s: cannot read %s\n", argv[0], file.string().c_str());
+      return 1;
+    }
+    LLVMFuzzerTestOneInput(data->data(), data->size());
   }
   std::printf("replayed %zu inputs from %s\n", files.size(), directory.string().c_str());
   return 0;

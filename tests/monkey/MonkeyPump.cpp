@@ -2,6 +2,7 @@
 #include "twipkit/tests/monkey/MonkeyPump.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "twipkit/host/record/RecordingError.h"
 #include "twipkit/host/record/RecordingPlatform.h"
@@ -9,14 +10,15 @@
 #include "twipkit/host/runtime/Host.h"
 #include "twipkit/host/values/Numeric.h"
 #include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/monkey/MonkeyRun.h"
 
 namespace twipkit {
 
-std::string MonkeyPump::Record(const std::string& window, uint64_t seed, int64_t count,
+std::string MonkeyPump::Record(const std::string& window, EventSource events,
                                const std::string& path, int32_t checksumEvery) {
   try {
     RecordingWriter writer(path);
-    MonkeyPump pump(seed, count);
+    MonkeyPump pump(std::move(events));
     RecordingPlatform recorder(pump, writer, checksumEvery);
     pump.recorder_ = &recorder;
     {
@@ -38,8 +40,8 @@ void MonkeyPump::PumpEvents(Host& host, int64_t timeoutMicros) {
     const int64_t step = std::min(std::max<int64_t>(timeoutMicros, 0), waitLeftMicros_);
     SetNowMicros(NowMicros() + step);
     waitLeftMicros_ -= step;
-  } else if (left_-- > 0) {
-    HandIn(host, stream_.Next());
+  } else if (const std::optional<MonkeyEvent> event = events_()) {
+    HandIn(host, *event);
   } else {
     host.Close(*window_);
   }
@@ -79,7 +81,7 @@ void MonkeyPump::HandIn(Host& host, const MonkeyEvent& event) {
       host.Focus().KeyDown(*window_, static_cast<Key>(event.a), static_cast<int16_t>(event.b));
       break;
     case Kind::kWheel:
-      Pointer(host, event.kind, 0, static_cast<float>(event.a) / 4.0f);
+      Pointer(host, event.kind, 0, event.Notches());
       break;
     case Kind::kType:
       host.Focus().TextInput(std::string(1, static_cast<char>(event.a)));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "twipkit/tests/monkey/MonkeyEvent.h"
+#include "twipkit/fuzz/support/MonkeyEvent.h"
 
 namespace twipkit {
 

@@ -8,10 +8,10 @@
 #include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "twipkit/controls/scrollbars/plain/ControlHScrollBar.h"
 #include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
+#include "twipkit/fuzz/support/MonkeyEvent.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/record/FrameChecksum.h"
 #include "twipkit/host/widgets/Window.h"
-#include "twipkit/tests/monkey/MonkeyEvent.h"
 
 namespace twipkit {
 namespace {

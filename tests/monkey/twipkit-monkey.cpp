@@ -14,8 +14,11 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "twipkit/fuzz/support/EventStream.h"
+#include "twipkit/fuzz/support/FuzzInput.h"
 #include "twipkit/tests/monkey/MonkeyPump.h"
 #include "twipkit/tests/monkey/MonkeyRun.h"
 #include "twipkit/tests/monkey/MonkeyTrace.h"
@@ -27,6 +30,7 @@ using twipkit::MonkeyStream;
 constexpr const char* kUsage =
     "usage: twipkit-monkey [--trace] [--window NAME] [--seed S] [--seeds K] [--events N]\n"
     "                      [--print N] [--kill-children C] [--write-recording FILE]\n"
+    "       twipkit-monkey --fuzz-input INPUT [--window NAME] --write-recording FILE\n"
     "Runs K seeds from S (1 seed from 1 by default), N events each (100000), on the window\n"
     "NAME: form1 (the default) or gallery. On a failure prints the seed and the shortest\n"
     "failing prefix of its events (its last N events, 40 unless told) and exits with 1.\n"
@@ -35,7 +39,9 @@ constexpr const char* kUsage =
     "rendered frame, to compare two builds by.\n"
     "--write-recording FILE hands seed S's N events to the window through the host's own\n"
     "loop, as a real display would, and records the session in FILE for\n"
-    "twipkit-snapshot --replay and twipkit::Replay.\n"
+    "twipkit-snapshot --replay and twipkit::Replay. With --fuzz-input it hands in the\n"
+    "events of an input of the event-stream fuzz targets instead (EventStreamFuzz's on\n"
+    "form1, GalleryEventStreamFuzz's on gallery).\n"
     "--kill-children C kills each of the first C children as it starts, as the out-of-memory\n"
     "killer might, to show how a crash is told when reruns do or do not repeat it.\n";
 
@@ -51,6 +57,7 @@ struct Options {
   bool trace = false;
   int64_t killChildren = 0;
   std::string recording;
+  std::string fuzzInput;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -74,12 +81,16 @@ bool Parse(int argc, char** argv, Options& options) {
       options.print = std::stoll(value);
     } else if (flag == "--write-recording") {
       options.recording = value;
+    } else if (flag == "--fuzz-input") {
+      options.fuzzInput = value;
     } else if (flag == "--kill-children") {
       options.killChildren = std::stoll(value);
     } else {
       return false;
     }
   }
+  // A fuzz input is only written as a recording: the monkey's own runs are seeds.
+  if (!options.fuzzInput.empty() && (options.recording.empty() || options.trace)) return false;
   return twipkit::MonkeyWindows().count(options.window) == 1;
 }
 
@@ -178,6 +189,41 @@ int Trace(const Options& options) {
   return 0;
 }
 
+// The events --write-recording hands in: the fuzz input's, or the seed's first N; none
+// when the input cannot be read.
+std::optional<twipkit::MonkeyPump::EventSource> RecordedEvents(const Options& options) {
+  using twipkit::MonkeyEvent;
+  if (!options.fuzzInput.empty()) {
+    const auto data = twipkit::fuzz::ReadFuzzInput(options.fuzzInput);
+    if (!data) return std::nullopt;
+    twipkit::fuzz::FuzzBytes bytes(data->data(), data->size());
+    return [events = twipkit::fuzz::StreamEvents(bytes),
+            next = size_t{0}]() mutable -> std::optional<MonkeyEvent> {
+      if (next == events.size()) return std::nullopt;
+      return events[next++];
+    };
+  }
+  return [stream = MonkeyStream(options.seed),
+          left = options.events]() mutable -> std::optional<MonkeyEvent> {
+    if (left <= 0) return std::nullopt;
+    --left;
+    return stream.Next();
+  };
+}
+
+int WriteRecording(const Options& options) {
+  auto events = RecordedEvents(options);
+  if (!events) {
+    std::cerr << "twipkit-monkey: cannot read the fuzz input " << options.fuzzInput << "\n";
+    return 2;
+  }
+  const std::string error =
+      twipkit::MonkeyPump::Record(options.window, std::move(*events), options.recording, 10);
+  if (error.empty()) return 0;
+  std::cerr << "twipkit-monkey: " << error << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,13 +233,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.trace) return Trace(options);
-  if (!options.recording.empty()) {
-    const std::string error = twipkit::MonkeyPump::Record(options.window, options.seed,
-                                                          options.events, options.recording, 10);
-    if (error.empty()) return 0;
-    std::cerr << "twipkit-monkey: " << error << "\n";
-    return 1;
-  }
+  if (!options.recording.empty()) return WriteRecording(options);
   const auto start = std::chrono::steady_clock::now();
   for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
     const ChildResult result = RunInChild(options, seed, options.events);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "twipkit/tests/monkey/MonkeyEvent.h"
+#include "twipkit/fuzz/support/MonkeyEvent.h"
 
 #include <array>
+#include <cstdio>
+#include <iterator>
 #include <vector>
 
+#include "twipkit/fuzz/support/FuzzBytes.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/widgets/Window.h"
 
@@ -12,6 +15,11 @@ namespace {
 
 constexpr std::array<int16_t, 3> kButtons = {button::kLeft, button::kRight, button::kMiddle};
 constexpr int32_t kLastKey = static_cast<int32_t>(Key::kF4);
+// The keys a fuzzer's byte picks from.
+constexpr Key kStreamKeys[] = {Key::kBackspace, Key::kDelete, Key::kLeft, Key::kRight, Key::kUp,
+                               Key::kDown,      Key::kHome,   Key::kEnd,  Key::kEnter, Key::kTab,
+                               Key::kA,         Key::kC,      Key::kX,    Key::kV,     Key::kPageUp,
+                               Key::kPageDown,  Key::kEscape, Key::kF4};
 
 int32_t Between(std::mt19937_64& random, int32_t low, int32_t high) {
   return std::uniform_int_distribution<int32_t>(low, high)(random);
@@ -23,6 +31,13 @@ int32_t Milliseconds(std::mt19937_64& random) {
   if (roll < 60) return Between(random, 0, 20);
   if (roll < 95) return Between(random, 20, 400);
   return Between(random, 400, 3000);
+}
+
+// A 256th of a notch needs up to eight decimals, a turn up to three digits before them.
+std::string ExactNotches(float notches) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.12g", static_cast<double>(notches));
+  return text.data();
 }
 
 void Collect(Widget& widget, std::vector<const Widget*>& reachable) {
@@ -67,9 +82,35 @@ MonkeyEvent MonkeyEvent::Draw(std::mt19937_64& random) {
   if (roll < 71) return {Kind::kRelease, kButtons[Between(random, 0, 2)], 0};
   if (roll < 86) return {Kind::kAdvance, Milliseconds(random), 0};
   if (roll < 92) return {Kind::kKey, Between(random, 1, kLastKey), Between(random, 0, 7)};
-  if (roll < 95) return {Kind::kWheel, Between(random, -12, 12), 0};
+  // Quarter notches.
+  if (roll < 95) return {Kind::kWheel, Between(random, -12, 12) * 64, 0};
   if (roll < 99) return {Kind::kType, Between(random, 0, 255), 0};
   return {Kind::kResize, Between(random, 0, 12000), Between(random, 0, 8000)};
+}
+
+// The arguments are read in the order they are written, as a braced list guarantees: the
+// input a fuzzer built with one compiler found means the same to a monkey built with another.
+MonkeyEvent MonkeyEvent::Read(fuzz::FuzzBytes& bytes) {
+  switch (bytes.Next() % 8) {
+    case 0:
+      return {Kind::kMoveTo, bytes.Next() * 3 - 100, bytes.Next() * 2 - 100};
+    case 1:
+      return {Kind::kMoveBy, bytes.NextSigned16() % 300, bytes.NextSigned16() % 300};
+    case 2:
+      return {Kind::kPress, kButtons[bytes.Next() % kButtons.size()], 0};
+    case 3:
+      return {Kind::kRelease, kButtons[bytes.Next() % kButtons.size()], 0};
+    case 4:
+      return {Kind::kAdvance, bytes.Next() * 4, 0};
+    case 5:
+      return {Kind::kKey, static_cast<int32_t>(kStreamKeys[bytes.Next() % std::size(kStreamKeys)]),
+              bytes.Next() % 8};
+    case 6:
+      return {Kind::kType, bytes.Next(), 0};
+    default:
+      // Up to 128 notches either way, in parts of a notch as fine-grained wheels give them.
+      return {Kind::kWheel, bytes.NextSigned16(), 0};
+  }
 }
 
 void MonkeyEvent::Apply(HeadlessHost& env, Window& window) const {
@@ -96,7 +137,7 @@ void MonkeyEvent::Apply(HeadlessHost& env, Window& window) const {
       env.Key(static_cast<Key>(a), static_cast<int16_t>(b));
       break;
     case Kind::kWheel:
-      env.Wheel(static_cast<float>(a) / 4.0f);
+      env.Wheel(Notches());
       break;
     case Kind::kType:
       env.Type(std::string(1, static_cast<char>(a)));
@@ -128,7 +169,7 @@ std::string MonkeyEvent::Describe() const {
     case Kind::kKey:
       return "key " + pair;
     case Kind::kWheel:
-      return "wheel " + std::to_string(a) + " quarter notches";
+      return "wheel " + ExactNotches(Notches()) + " notches";
     case Kind::kType:
       return "type byte " + std::to_string(a);
     case Kind::kResize:
