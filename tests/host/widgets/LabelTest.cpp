@@ -60,8 +60,8 @@ TEST_F(LabelTest, CaptionIsDrawnInTheForegroundColour) {
 }
 
 // A label keeps its caption's lines laid out: after every change, one drawn frame after frame
-// shows what a label given all the same changes and drawn once shows.
-TEST_F(LabelTest, ALabelDrawnAfterEveryChangeShowsWhatALabelDrawnOnceShows) {
+// shows what a new label given the same caption, colours and place shows.
+TEST_F(LabelTest, ALabelDrawnAfterEveryChangeShowsWhatANewLabelShows) {
   using Change = std::function<void(Label&)>;
   const struct {
     const char* what;
@@ -85,9 +85,10 @@ TEST_F(LabelTest, ALabelDrawnAfterEveryChangeShowsWhatALabelDrawnOnceShows) {
     changes[step].change(label);
     HeadlessHost once;
     auto& fresh = open(once);
-    fresh.widget.BackColor(RGB(255, 255, 255));
-    fresh.widget.ForeColor(RGB(255, 0, 0));
-    for (size_t done = 0; done <= step; ++done) changes[done].change(fresh.widget);
+    fresh.widget.Caption(label.Caption());
+    fresh.widget.BackColor(label.BackColor());
+    fresh.widget.ForeColor(label.ForeColor());
+    fresh.widget.Move(label.Left(), label.Top(), label.Width(), label.Height());
     EXPECT_EQ(Render().Pixels(), once.Render(fresh).Pixels());
   }
 }
