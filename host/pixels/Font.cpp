@@ -139,6 +139,11 @@ void Font::DrawRun(PixelBuffer& target, int32_t x, int32_t y, TextRun& run, uint
     Join(run, std::max<int64_t>(0, left) - left,
          std::min<int64_t>(target.Width(), left + run.width_) - left);
   }
+  BlendRun(target, run, drawn, left, y, pixel);
+}
+
+void Font::BlendRun(PixelBuffer& target, const TextRun& run, PixelRect drawn, int64_t left,
+                    int32_t y, uint32_t pixel) const {
   const Blends* blends = nullptr;
   const int64_t from = drawn.left - left - run.joinedLeft_;
   const int64_t to = drawn.right - left - run.joinedLeft_;
@@ -150,10 +155,9 @@ void Font::DrawRun(PixelBuffer& target, int32_t x, int32_t y, TextRun& run, uint
     const int64_t first = std::max<int64_t>(from, span.left);
     const int64_t last = std::min<int64_t>(to, span.right);
     if (first >= last) continue;
-    const uint8_t* covered = run.covered_.data() + boxRow * stride + first;
-    BlendCoverage(target,
-                  {NarrowToInt32(origin + first), row, NarrowToInt32(origin + last), row + 1},
-                  covered, stride, pixel, blends);
+    // Rows are walked through their pixels directly: the span lies inside the target.
+    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + origin + first;
+    BlendRow(under, run.covered_.data() + boxRow * stride + first, last - first, pixel, blends);
   }
 }
 
@@ -194,20 +198,24 @@ void Font::Join(TextRun& run, int64_t from, int64_t to) const {
   }
 }
 
-void Font::BlendCoverage(PixelBuffer& target, PixelRect inside, const uint8_t* covered,
-                         int64_t stride, uint32_t pixel, const Blends*& blends) const {
-  for (int32_t row = inside.top; row < inside.bottom; ++row, covered += stride) {
-    // Rows are walked through their pixels directly: the rectangle lies inside the target.
-    const uint8_t* covering = covered;
-    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + inside.left;
-    for (int32_t column = inside.left; column < inside.right; ++column, ++covering, ++under) {
-      const uint32_t coverage = *covering;
-      if (coverage == 0) continue;
-      // The colour under the first inked pixel is taken for the one the text lies on.
-      if (blends == nullptr) blends = &BlendsOver(pixel, *under);
-      *under = *under == blends->under ? blends->blended[coverage]
-                                       : BlendPixel(*under, CoveredPixel(pixel, coverage));
-    }
+void Font::BlendRow(uint32_t* under, const uint8_t* covering, int64_t count, uint32_t pixel,
+                    const Blends*& blends) const {
+  const uint8_t* const end = covering + count;
+  if (blends == nullptr) {
+    // The colour under the first inked pixel is taken for the one the text lies on.
+    const uint8_t* const inked = std::find_if(covering, end, [](uint8_t c) { return c != 0; });
+    if (inked == end) return;
+    under += inked - covering;
+    covering = inked;
+    blends = &BlendsOver(pixel, *under);
+  }
+  const uint32_t background = blends->under;
+  const uint32_t* const blended = blends->blended.data();
+  for (; covering != end; ++covering, ++under) {
+    const uint32_t coverage = *covering;
+    if (coverage == 0) continue;
+    const uint32_t was = *under;
+    *under = was == background ? blended[coverage] : BlendPixel(was, CoveredPixel(pixel, coverage));
   }
 }
 

@@ -81,9 +81,13 @@ class TWIPKIT_API Font {
   // Joins the coverage of the placed glyphs inside the run's columns [from, to) into the
   // run, and where glyphs lie on each of its rows.
   void Join(TextRun& run, int64_t from, int64_t to) const;
-  // Blends rows of coverage, stride bytes apart, over the rectangle inside of target.
-  void BlendCoverage(PixelBuffer& target, PixelRect inside, const uint8_t* covered, int64_t stride,
-                     uint32_t pixel, const Blends*& blends) const;
+  // Blends the joined coverage of a run whose box's left edge lies at left and top at y,
+  // inside the drawn rectangle.
+  void BlendRun(PixelBuffer& target, const TextRun& run, PixelRect drawn, int64_t left, int32_t y,
+                uint32_t pixel) const;
+  // Blends count pixels of coverage over the pixels from under on.
+  void BlendRow(uint32_t* under, const uint8_t* covering, int64_t count, uint32_t pixel,
+                const Blends*& blends) const;
 
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<FontGlyphCache> glyphs_;
