@@ -338,9 +338,9 @@ void TextBox::PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, P
   int64_t y = originY;
   size_t row = 0;
   for (int32_t line = firstLine_; line < LineCount() && y < area.bottom; ++line, ++row) {
-    const auto runs = layout_.Runs(line, SelStart(), SelEnd(), left, right);
-    std::vector<TextRun>& kept = KeptRuns(row, runs);
-    for (size_t i = 0; i < runs.size(); ++i) PaintRun(frame, runs[i], kept[i], originX, y, area);
+    layout_.Runs(line, SelStart(), SelEnd(), left, right, runs_);
+    std::vector<TextRun>& kept = KeptRuns(row, runs_);
+    for (size_t i = 0; i < runs_.size(); ++i) PaintRun(frame, runs_[i], kept[i], originX, y, area);
     y += font_.LineHeight();
   }
 }

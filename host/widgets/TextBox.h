@@ -142,6 +142,7 @@ class TWIPKIT_API TextBox : public Widget {
   Colour backColor_ = SystemColour(system_colour::kWindow);
   Colour foreColor_ = SystemColour(system_colour::kWindowText);
   std::vector<std::vector<TextRun>> keptRows_;
+  std::vector<TextLayout::Run> runs_;  // the line being painted's, kept for its room
 };
 
 }  // namespace twipkit
