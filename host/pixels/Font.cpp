@@ -112,74 +112,110 @@ int32_t Font::TextWidth(std::string_view utf8) const {
 
 void Font::DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view utf8,
                     uint32_t pixel, PixelRect clip) const {
-  utf8 = UpToNul(utf8);
+  TextRun run(utf8);
+  DrawRun(target, x, y, run, pixel, clip);
+}
+
+void Font::DrawRun(PixelBuffer& target, int32_t x, int32_t y, TextRun& run, uint32_t pixel,
+                   PixelRect clip) const {
+  const std::string_view utf8 = UpToNul(run.text_);
   const PixelRect visible = Intersect(clip, target.Bounds());
   // Text extends down from y, so these cases need no layout at all.
   if (utf8.empty() || visible.Empty() || y >= visible.bottom) return;
-  const RunBox box = LayOut(utf8);
+  const bool placed = !run.laidOut_;
+  if (placed) Measure(run, utf8);
   // The first glyph's ink left of the pen origin is drawn left of x.
-  const int64_t left = int64_t{x} - box.overhang;
+  const int64_t left = int64_t{x} - run.overhang_;
   // 64-bit edges: a text box far outside the buffer must not overflow on its way there.
   const PixelRect drawn{NarrowToInt32(std::max<int64_t>(visible.left, left)),
                         std::max(visible.top, y),
-                        NarrowToInt32(std::min<int64_t>(visible.right, left + box.width)),
-                        NarrowToInt32(std::min<int64_t>(visible.bottom, int64_t{y} + box.height))};
+                        NarrowToInt32(std::min<int64_t>(visible.right, left + run.width_)),
+                        NarrowToInt32(std::min<int64_t>(visible.bottom, int64_t{y} + run.height_))};
   if (drawn.Empty()) return;
+  if (drawn.left - left < run.joinedLeft_ || drawn.right - left > run.joinedRight_) {
+    if (!placed) LayOut(utf8);
+    // All the target could show of the run, so that a draw under a smaller clip or a band
+    // of the same target finds it joined.
+    Join(run, std::max<int64_t>(0, left) - left,
+         std::min<int64_t>(target.Width(), left + run.width_) - left);
+  }
+  BlendRun(target, run, drawn, left, y, pixel);
+}
+
+void Font::BlendRun(PixelBuffer& target, const TextRun& run, PixelRect drawn, int64_t left,
+                    int32_t y, uint32_t pixel) const {
   const Blends* blends = nullptr;
-  Join(drawn, left, y);
-  const int64_t width = drawn.right - drawn.left;
+  const int64_t from = drawn.left - left - run.joinedLeft_;
+  const int64_t to = drawn.right - left - run.joinedLeft_;
+  const int64_t stride = run.joinedRight_ - run.joinedLeft_;
+  const int64_t origin = left + run.joinedLeft_;
   for (int32_t row = drawn.top; row < drawn.bottom; ++row) {
-    const Span span = inked_[static_cast<size_t>(row - drawn.top)];
-    if (span.left >= span.right) continue;
-    const uint8_t* covered =
-        covered_.data() + int64_t{row - drawn.top} * width + (span.left - drawn.left);
-    BlendCoverage(target, {span.left, row, span.right, row + 1}, covered, width, pixel, blends);
+    const int64_t boxRow = int64_t{row} - y;
+    const TextRun::Span span = run.inked_[static_cast<size_t>(boxRow)];
+    const int64_t first = std::max<int64_t>(from, span.left);
+    const int64_t last = std::min<int64_t>(to, span.right);
+    if (first >= last) continue;
+    // Rows are walked through their pixels directly: the span lies inside the target.
+    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + origin + first;
+    BlendRow(under, run.covered_.data() + boxRow * stride + first, last - first, pixel, blends);
   }
 }
 
-PixelRect Font::GlyphInside(PixelRect drawn, int64_t left, int64_t top, const FontGlyph& glyph) {
-  return {NarrowToInt32(std::max<int64_t>(drawn.left, left)),
-          NarrowToInt32(std::max<int64_t>(drawn.top, top)),
-          NarrowToInt32(std::min<int64_t>(drawn.right, left + glyph.width)),
-          NarrowToInt32(std::min<int64_t>(drawn.bottom, top + glyph.rows))};
+void Font::Measure(TextRun& run, std::string_view utf8) const {
+  const RunBox box = LayOut(utf8);
+  run.laidOut_ = true;
+  run.width_ = box.width;
+  run.height_ = box.height;
+  run.overhang_ = box.overhang;
+  run.joinedLeft_ = 0;
+  run.joinedRight_ = 0;
 }
 
 // Where glyphs meet, their coverages are joined bit by bit before blending, so that a pixel
-// two glyphs share is blended once, with the coverage text has always had there.
-void Font::Join(PixelRect drawn, int64_t left, int32_t y) const {
-  const int64_t width = drawn.right - drawn.left;
-  covered_.assign(static_cast<size_t>(width * (drawn.bottom - drawn.top)), 0);
-  inked_.assign(static_cast<size_t>(drawn.bottom - drawn.top), Span{drawn.right, drawn.left});
+// two glyphs share is blended once, with the coverage text has always had there. Columns
+// and spans are kept from the first column joined, which a target's width bounds.
+void Font::Join(TextRun& run, int64_t from, int64_t to) const {
+  const int32_t width = NarrowToInt32(to - from);
+  run.joinedLeft_ = from;
+  run.joinedRight_ = to;
+  run.covered_.assign(static_cast<size_t>(int64_t{width} * run.height_), 0);
+  run.inked_.assign(static_cast<size_t>(run.height_), TextRun::Span{width, 0});
   for (const Placed& placed : placed_) {
     const FontGlyph& glyph = *placed.glyph;
-    const int64_t glyphLeft = left + placed.x;
-    const int64_t glyphTop = int64_t{y} + placed.y;
-    const PixelRect inside = GlyphInside(drawn, glyphLeft, glyphTop, glyph);
-    for (int32_t row = inside.top; row < inside.bottom; ++row) {
-      Span& span = inked_[static_cast<size_t>(row - drawn.top)];
-      span = {std::min(span.left, inside.left), std::max(span.right, inside.right)};
-      const uint8_t* from =
-          glyph.covered.data() + (row - glyphTop) * glyph.width + (inside.left - glyphLeft);
-      uint8_t* to = covered_.data() + int64_t{row - drawn.top} * width + (inside.left - drawn.left);
-      for (int32_t column = inside.left; column < inside.right; ++column) *to++ |= *from++;
+    const int64_t first = std::max(from, placed.x);
+    const int64_t last = std::min(to, placed.x + glyph.width);
+    if (first >= last) continue;
+    const auto spanLeft = static_cast<int32_t>(first - from);
+    const auto spanRight = static_cast<int32_t>(last - from);
+    for (int64_t row = placed.y; row < placed.y + glyph.rows; ++row) {
+      TextRun::Span& span = run.inked_[static_cast<size_t>(row)];
+      span = {std::min(span.left, spanLeft), std::max(span.right, spanRight)};
+      const uint8_t* source =
+          glyph.covered.data() + (row - placed.y) * glyph.width + (first - placed.x);
+      uint8_t* target = run.covered_.data() + row * width + spanLeft;
+      for (int64_t column = first; column < last; ++column) *target++ |= *source++;
     }
   }
 }
 
-void Font::BlendCoverage(PixelBuffer& target, PixelRect inside, const uint8_t* covered,
-                         int64_t stride, uint32_t pixel, const Blends*& blends) const {
-  for (int32_t row = inside.top; row < inside.bottom; ++row, covered += stride) {
-    // Rows are walked through their pixels directly: the rectangle lies inside the target.
-    const uint8_t* covering = covered;
-    uint32_t* under = target.Pixels().data() + int64_t{row} * target.Width() + inside.left;
-    for (int32_t column = inside.left; column < inside.right; ++column, ++covering, ++under) {
-      const uint32_t coverage = *covering;
-      if (coverage == 0) continue;
-      // The colour under the first inked pixel is taken for the one the text lies on.
-      if (blends == nullptr) blends = &BlendsOver(pixel, *under);
-      *under = *under == blends->under ? blends->blended[coverage]
-                                       : BlendPixel(*under, CoveredPixel(pixel, coverage));
-    }
+void Font::BlendRow(uint32_t* under, const uint8_t* covering, int64_t count, uint32_t pixel,
+                    const Blends*& blends) const {
+  const uint8_t* const end = covering + count;
+  if (blends == nullptr) {
+    // The colour under the first inked pixel is taken for the one the text lies on.
+    const uint8_t* const inked = std::find_if(covering, end, [](uint8_t c) { return c != 0; });
+    if (inked == end) return;
+    under += inked - covering;
+    covering = inked;
+    blends = &BlendsOver(pixel, *under);
+  }
+  const uint32_t background = blends->under;
+  const uint32_t* const blended = blends->blended.data();
+  for (; covering != end; ++covering, ++under) {
+    const uint32_t coverage = *covering;
+    if (coverage == 0) continue;
+    const uint32_t was = *under;
+    *under = was == background ? blended[coverage] : BlendPixel(was, CoveredPixel(pixel, coverage));
   }
 }
 

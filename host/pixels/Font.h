@@ -11,6 +11,7 @@
 
 #include "twipkit/Export.h"
 #include "twipkit/host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/TextRun.h"
 
 namespace twipkit {
 
@@ -45,6 +46,10 @@ class TWIPKIT_API Font {
   // Draws one line of UTF-8 text with its top-left at (x, y), blended over target inside clip.
   void DrawText(PixelBuffer& target, int32_t x, int32_t y, std::string_view utf8, uint32_t pixel,
                 PixelRect clip) const;
+  // The same for a run a widget keeps: laid out at its first draw, and joined again only when
+  // a draw reaches columns its kept coverage leaves out.
+  void DrawRun(PixelBuffer& target, int32_t x, int32_t y, TextRun& run, uint32_t pixel,
+               PixelRect clip) const;
 
  private:
   // A glyph of the run being drawn, its top-left from the run's box.
@@ -62,6 +67,8 @@ class TWIPKIT_API Font {
   };
   // Lays the run out into placed_.
   RunBox LayOut(std::string_view utf8) const;
+  // Lays a kept run out and keeps its box.
+  void Measure(TextRun& run, std::string_view utf8) const;
   // Text lies mostly on one colour, its box's background: the blends of the text's pixel
   // over that colour, one for each coverage, are worked out once and then looked up.
   struct Blends {
@@ -71,24 +78,20 @@ class TWIPKIT_API Font {
     std::array<uint32_t, 256> blended{};
   };
   const Blends& BlendsOver(uint32_t pixel, uint32_t under) const;
-  // The part of a glyph whose top-left lies at (left, top) inside the drawn box.
-  static PixelRect GlyphInside(PixelRect drawn, int64_t left, int64_t top, const FontGlyph& glyph);
-  // Joins the coverage of the placed glyphs inside the drawn box into covered_, and where
-  // glyphs lie on each of its rows into inked_.
-  void Join(PixelRect drawn, int64_t left, int32_t y) const;
-  // Blends rows of coverage, stride bytes apart, over the rectangle inside of target.
-  void BlendCoverage(PixelBuffer& target, PixelRect inside, const uint8_t* covered, int64_t stride,
-                     uint32_t pixel, const Blends*& blends) const;
+  // Joins the coverage of the placed glyphs inside the run's columns [from, to) into the
+  // run, and where glyphs lie on each of its rows.
+  void Join(TextRun& run, int64_t from, int64_t to) const;
+  // Blends the joined coverage of a run whose box's left edge lies at left and top at y,
+  // inside the drawn rectangle.
+  void BlendRun(PixelBuffer& target, const TextRun& run, PixelRect drawn, int64_t left, int32_t y,
+                uint32_t pixel) const;
+  // Blends count pixels of coverage over the pixels from under on.
+  void BlendRow(uint32_t* under, const uint8_t* covering, int64_t count, uint32_t pixel,
+                const Blends*& blends) const;
 
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<FontGlyphCache> glyphs_;
   mutable std::vector<Placed> placed_;
-  mutable std::vector<uint8_t> covered_;
-  struct Span {
-    int32_t left;
-    int32_t right;
-  };
-  mutable std::vector<Span> inked_;
   mutable Blends blends_;
   static constexpr int32_t kLineHeight = 13;
 };

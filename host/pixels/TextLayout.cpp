@@ -246,9 +246,9 @@ int32_t TextLayout::IndexAt(int32_t line, double x) const {
   return low;
 }
 
-std::vector<TextLayout::Run> TextLayout::Runs(int32_t line, int32_t selStart, int32_t selEnd,
-                                              int64_t left, int64_t right) const {
-  std::vector<Run> runs;
+void TextLayout::Runs(int32_t line, int32_t selStart, int32_t selEnd, int64_t left, int64_t right,
+                      std::vector<Run>& runs) const {
+  runs.clear();
   const Line& shown = LineAt(line);
   for (int32_t i = shown.start; i < shown.end; ++i) {
     const auto at = static_cast<size_t>(i);
@@ -262,7 +262,6 @@ std::vector<TextLayout::Run> TextLayout::Runs(int32_t line, int32_t selStart, in
     if (!tab) runs.back().text += utf8::Encode(codes_[at]);
     runs.back().width += advances_[at];
   }
-  return runs;
 }
 
 }  // namespace twipkit

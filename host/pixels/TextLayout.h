@@ -75,9 +75,10 @@ class TWIPKIT_API TextLayout {
   int32_t IndexAt(int32_t line, double x) const;
 
   // The runs of a line that reach into the pixels [left, right), split where the
-  // selection [selStart, selEnd) begins and ends.
-  std::vector<Run> Runs(int32_t line, int32_t selStart, int32_t selEnd, int64_t left,
-                        int64_t right) const;
+  // selection [selStart, selEnd) begins and ends, in place of what runs held: a caller that
+  // draws line after line keeps one vector and its room.
+  void Runs(int32_t line, int32_t selStart, int32_t selEnd, int64_t left, int64_t right,
+            std::vector<Run>& runs) const;
 
  private:
   // The first character of the layout that text, of which the first unchangedBytes are

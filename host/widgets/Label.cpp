@@ -12,7 +12,10 @@ namespace twipkit {
 Label::Label(std::string name) : Widget(std::move(name), Layer::kWindowless) {}
 
 void Label::Caption(std::string vNewValue) {
-  caption_ = std::move(vNewValue);
+  if (vNewValue != caption_) {
+    caption_ = std::move(vNewValue);
+    SplitCaption();
+  }
   if (autoSize_) FitCaption();
   Refresh();
 }
@@ -39,11 +42,17 @@ void Label::ForeColor(Colour vNewValue) {
 
 void Label::CopyLookFrom(const Label& element0) {
   caption_ = element0.caption_;
+  lines_ = element0.lines_;
   transparent_ = element0.transparent_;
   autoSize_ = element0.autoSize_;
   backColor_ = element0.backColor_;
   foreColor_ = element0.foreColor_;
   Move(element0.Left(), element0.Top(), element0.Width(), element0.Height());
+}
+
+void Label::SplitCaption() {
+  lines_.clear();
+  for (const auto& line : SplitLines(caption_)) lines_.emplace_back(line);
 }
 
 void Label::FitCaption() {
@@ -62,8 +71,8 @@ void Label::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   if (!transparent_) frame.FillRect(clip, ColourToPixel(backColor_));
   const Font& font = Font::Default();
   int32_t y = bounds.top;
-  for (const auto& line : SplitLines(caption_)) {
-    font.DrawText(frame, bounds.left, y, line, ColourToPixel(foreColor_), clip);
+  for (TextRun& line : lines_) {
+    font.DrawRun(frame, bounds.left, y, line, ColourToPixel(foreColor_), clip);
     y += font.LineHeight();
   }
 }

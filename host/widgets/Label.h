@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/pixels/TextRun.h"
 #include "twipkit/host/widgets/Widget.h"
 
 namespace twipkit {
@@ -37,8 +39,11 @@ class TWIPKIT_API Label : public Widget {
 
  private:
   void FitCaption();
+  // The caption's lines as runs, laid out again only once the caption changes.
+  void SplitCaption();
 
   std::string caption_;
+  std::vector<TextRun> lines_;
   bool transparent_ = false;
   bool autoSize_ = false;
   Colour backColor_ = SystemColour(system_colour::kButtonFace);

@@ -325,31 +325,42 @@ void TextBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   if (area.Empty()) return;
   const int64_t originX = int64_t{text.left} - scrollX_;
   const int64_t originY = text.top;
-  PaintLines(frame, originX, originY, area);
+  PaintLines(frame, originX, originY, text, area);
   if (focused_) PaintCaret(frame, originX, originY, text, area);
 }
 
-void TextBox::PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY,
-                         PixelRect area) const {
-  const int64_t left = area.left - originX;
-  const int64_t right = area.right - originX;
+// Runs are cut at the text area's edges rather than at the clip's, so that a row drawn under
+// any clip holds the same runs and keeps what it laid out.
+void TextBox::PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
+                         PixelRect area) {
+  const int64_t left = text.left - originX;
+  const int64_t right = text.right - originX;
   int64_t y = originY;
-  for (int32_t line = firstLine_; line < LineCount() && y < area.bottom; ++line) {
-    for (const auto& run : layout_.Runs(line, SelStart(), SelEnd(), left, right)) {
-      PaintRun(frame, run, originX, y, area);
-    }
+  size_t row = 0;
+  for (int32_t line = firstLine_; line < LineCount() && y < area.bottom; ++line, ++row) {
+    layout_.Runs(line, SelStart(), SelEnd(), left, right, runs_);
+    std::vector<TextRun>& kept = KeptRuns(row, runs_);
+    for (size_t i = 0; i < runs_.size(); ++i) PaintRun(frame, runs_[i], kept[i], originX, y, area);
     y += font_.LineHeight();
   }
 }
 
-void TextBox::PaintRun(PixelBuffer& frame, const TextLayout::Run& run, int64_t originX, int64_t y,
-                       PixelRect area) const {
+std::vector<TextRun>& TextBox::KeptRuns(size_t row, const std::vector<TextLayout::Run>& runs) {
+  if (keptRows_.size() <= row) keptRows_.resize(row + 1);
+  std::vector<TextRun>& kept = keptRows_[row];
+  kept.resize(runs.size());
+  for (size_t i = 0; i < runs.size(); ++i) kept[i].Text(runs[i].text);
+  return kept;
+}
+
+void TextBox::PaintRun(PixelBuffer& frame, const TextLayout::Run& run, TextRun& kept,
+                       int64_t originX, int64_t y, PixelRect area) const {
   const PixelRect box = Strip(originX + run.x, y, run.width, font_.LineHeight());
   if (run.selected) {
     frame.FillRect(Intersect(box, area), ColourToPixel(SystemColour(system_colour::kHighlight)));
   }
   const Colour colour = run.selected ? SystemColour(system_colour::kHighlightText) : foreColor_;
-  font_.DrawText(frame, box.left, box.top, run.text, ColourToPixel(colour), area);
+  font_.DrawRun(frame, box.left, box.top, kept, ColourToPixel(colour), area);
 }
 
 void TextBox::PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,

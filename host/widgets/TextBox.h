@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "twipkit/Export.h"
 #include "twipkit/host/pixels/TextLayout.h"
+#include "twipkit/host/pixels/TextRun.h"
 #include "twipkit/host/values/Colour.h"
 #include "twipkit/host/values/Event.h"
 #include "twipkit/host/widgets/Widget.h"
@@ -116,9 +118,13 @@ class TWIPKIT_API TextBox : public Widget {
   std::string Typeable(std::string_view text) const;
   int32_t IndexAtPoint(float x, float y) const;
 
-  void PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect area) const;
-  void PaintRun(PixelBuffer& frame, const TextLayout::Run& run, int64_t originX, int64_t y,
-                PixelRect area) const;
+  void PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
+                  PixelRect area);
+  // The runs kept for the row of the text area a line shows on, each laid out again only
+  // when its text differs from the one the row drew last.
+  std::vector<TextRun>& KeptRuns(size_t row, const std::vector<TextLayout::Run>& runs);
+  void PaintRun(PixelBuffer& frame, const TextLayout::Run& run, TextRun& kept, int64_t originX,
+                int64_t y, PixelRect area) const;
   void PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
                   PixelRect area) const;
 
@@ -135,6 +141,8 @@ class TWIPKIT_API TextBox : public Widget {
   bool focused_ = false;
   Colour backColor_ = SystemColour(system_colour::kWindow);
   Colour foreColor_ = SystemColour(system_colour::kWindowText);
+  std::vector<std::vector<TextRun>> keptRows_;
+  std::vector<TextLayout::Run> runs_;  // the line being painted's, kept for its room
 };
 
 }  // namespace twipkit

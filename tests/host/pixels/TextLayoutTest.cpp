@@ -221,7 +221,8 @@ TEST_F(TextLayoutTest, PicksTheNearestBoundary) {
 
 TEST_F(TextLayoutTest, RunsSplitAtTabsAndSelectionEdges) {
   Lay("ab\tcd\x01\xFF");
-  const auto runs = layout_.Runs(0, 1, 4, INT64_MIN, INT64_MAX);
+  std::vector<TextLayout::Run> runs;
+  layout_.Runs(0, 1, 4, INT64_MIN, INT64_MAX, runs);
   struct Expected {
     std::string text;
     bool selected;
@@ -245,7 +246,11 @@ TEST_F(TextLayoutTest, RunsLeaveOutWhatLiesOutsideTheWindow) {
   Lay(digits, false);
   const int32_t left = layout_.CaretX(500);
   const int32_t right = layout_.CaretX(510);
-  const auto runs = layout_.Runs(0, 0, 0, left, right);
+  std::vector<TextLayout::Run> runs;
+  layout_.Runs(0, 0, 0, INT64_MIN, INT64_MAX, runs);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, digits);
+  layout_.Runs(0, 0, 0, left, right, runs);  // into the same vector, which it holds alone
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].x, left);
   EXPECT_EQ(runs[0].text, std::string(10, '8'));

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/widgets/Label.h"
@@ -55,6 +57,40 @@ TEST_F(LabelTest, CaptionIsDrawnInTheForegroundColour) {
     }
   }
   EXPECT_GT(red, 20);
+}
+
+// A label keeps its caption's lines laid out: after every change, one drawn frame after frame
+// shows what a new label given the same caption, colours and place shows.
+TEST_F(LabelTest, ALabelDrawnAfterEveryChangeShowsWhatANewLabelShows) {
+  using Change = std::function<void(Label&)>;
+  const struct {
+    const char* what;
+    Change change;
+  } changes[] = {
+      {"a caption", [](Label& shown) { shown.Caption("Essai1"); }},
+      {"another caption", [](Label& shown) { shown.Caption("Essai2"); }},
+      {"two lines", [](Label& shown) { shown.Caption("Essai\nTwo"); }},
+      {"the same caption", [](Label& shown) { shown.Caption("Essai\nTwo"); }},
+      {"another colour", [](Label& shown) { shown.ForeColor(RGB(0, 0, 255)); }},
+      {"moved", [](Label& shown) { shown.Move(300, 450, 900, 390); }},
+      {"sized to one line", [](Label& shown) { shown.Caption("One"); }},
+  };
+  const auto open = [](HeadlessHost& host) -> testing_support::OneWidgetWindow<Label>& {
+    return host.Open<testing_support::OneWidgetWindow<Label>>(
+        testing_support::Placement{0, 0, 3000, 1500}, RGB(0, 128, 0),
+        testing_support::Placement{150, 150, 1500, 300});
+  };
+  for (size_t step = 0; step < std::size(changes); ++step) {
+    SCOPED_TRACE(changes[step].what);
+    changes[step].change(label);
+    HeadlessHost once;
+    auto& fresh = open(once);
+    fresh.widget.Caption(label.Caption());
+    fresh.widget.BackColor(label.BackColor());
+    fresh.widget.ForeColor(label.ForeColor());
+    fresh.widget.Move(label.Left(), label.Top(), label.Width(), label.Height());
+    EXPECT_EQ(Render().Pixels(), once.Render(fresh).Pixels());
+  }
 }
 
 }  // namespace

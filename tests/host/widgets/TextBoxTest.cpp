@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -713,6 +714,36 @@ TEST_F(TextBoxTest, TheWheelScrollsAMultiLineViewByLinesAndLeavesTheCaret) {
   EXPECT_EQ(page_.FirstVisibleLine(), 0);
   EXPECT_EQ(page_.SelStart(), 1);
   EXPECT_FALSE(line_.WheelTurned(-1)) << "a single-line box leaves the wheel to its container";
+}
+
+// Each box keeps the runs it drew: after every change, a box drawn frame after frame shows
+// what a box given all the same changes and drawn once shows.
+TEST_F(TextBoxTest, ABoxDrawnAfterEveryChangeShowsWhatABoxDrawnOnceShows) {
+  using Change = std::function<void(TextBox&)>;
+  const struct {
+    const char* what;
+    Change change;
+  } changes[] = {
+      {"the numbered entries", [](TextBox& box) { box.Text(NumberedEntries()); }},
+      {"the caret further on", [](TextBox& box) { box.SelStart(300); }},
+      {"scrolled by the wheel", [](TextBox& box) { box.WheelTurned(-1); }},
+      {"a selection", [](TextBox& box) { box.SelLength(9); }},
+      {"typed over it", [](TextBox& box) { box.TextInput("x"); }},
+      {"another colour", [](TextBox& box) { box.ForeColor(RGB(200, 0, 0)); }},
+      {"narrower", [](TextBox& box) { box.Width(box.Width() - 600); }},
+      {"a shorter text", [](TextBox& box) { box.Text("2\t1"); }},
+      {"the same text", [](TextBox& box) { box.Text("2\t1"); }},
+  };
+  for (size_t step = 0; step < std::size(changes); ++step) {
+    SCOPED_TRACE(changes[step].what);
+    for (TextBox* box : {&line_, &page_}) changes[step].change(*box);
+    HeadlessHost once;
+    EditWindow& fresh = once.Open<EditWindow>();
+    for (size_t done = 0; done <= step; ++done) {
+      for (TextBox* box : {&fresh.Line(), &fresh.Page()}) changes[done].change(*box);
+    }
+    EXPECT_EQ(host_.Render(window_).Pixels(), once.Render(fresh).Pixels());
+  }
 }
 
 }  // namespace
