@@ -6,6 +6,12 @@ set -euo pipefail
 # ctest's code for a skipped test; used only when the X tools are not installed at all.
 readonly E2E_SKIP=77
 
+# Without a session bus address, D-Bus finds one for SDL through a child it forks while the
+# font thread runs; under the sanitizers that child can wait for good on an allocator lock
+# the thread held at the fork, and the program never shows its window. The tests' private
+# servers have no session bus to find anyway.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+
 e2e_work=$(mktemp -d)
 e2e_pids=()
 
