@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "twipkit/Export.h"
 #include "twipkit/host/values/DeviceScale.h"
 
 namespace twipkit {
@@ -12,7 +11,7 @@ namespace twipkit {
 // The scale the desktop asks its programs to draw at, read once at start-up: on X11 from
 // Xft.dpi in the server's resources (96 dpi is scale 1), snapped to the nearest scale there
 // is; 1 where the desktop says nothing.
-class TWIPKIT_API DesktopScale {
+class DesktopScale {
  public:
   // The scale asked for when there is one, else the desktop's. SDL's video subsystem must be
   // initialised.
