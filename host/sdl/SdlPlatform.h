@@ -36,7 +36,9 @@ inline constexpr int kLostDisplayStatus = 3;
 // held no confinement is left in force.
 class TWIPKIT_API SdlPlatform : public Platform {
  public:
-  SdlPlatform();
+  // scale is what the windows are drawn at: the screen the display server speaks of is in
+  // device pixels, the one the controls see in logical pixels (see SdlWindowView).
+  explicit SdlPlatform(DeviceScale scale = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -79,7 +81,7 @@ class TWIPKIT_API SdlPlatform : public Platform {
 
   struct Confinement {
     SDL_Window* window = nullptr;
-    ScreenRect rect;
+    ScreenRect rect;  // logical, as asked for and cut to the window
   };
 
   SdlWindowView* ViewOf(const Window& window) const;
@@ -87,7 +89,15 @@ class TWIPKIT_API SdlPlatform : public Platform {
   // The window that can hold the pointer inside rect: the one under the pointer if it
   // overlaps rect, else the first that does.
   SdlWindowView* ConfiningView(const ScreenRect& rect) const;
+  // The desktop in device pixels, and in the logical pixels the controls see.
+  ScreenRect DeviceDesktop() const;
   ScreenRect DesktopBounds() const;
+  // A pointer position SDL gives inside a window, in device pixels, as twips of the
+  // window's logical pixels.
+  float ToTwips(Sint32 devicePixels) const;
+  // The view that maps a screen point between device and logical pixels: the one it lies
+  // in, else the first; nullptr without windows.
+  const SdlWindowView* MappingView(ScreenPoint device) const;
   void ReleaseConfinement();
 
   void HandleEvent(Host& host, const SDL_Event& event);
@@ -103,6 +113,7 @@ class TWIPKIT_API SdlPlatform : public Platform {
   void MatchServerButtons(Host& host);
   void FocusLost(const SdlWindowView& view);
 
+  const DeviceScale scale_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;
