@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/host/values/Numeric.h"
 
@@ -172,8 +173,12 @@ PixelBuffer HeadlessHost::RenderWhole(Window& window) {
   return whole;
 }
 
-void HeadlessHost::Snapshot(Window& window, const std::string& path) {
-  SavePng(Render(window), path);
+void HeadlessHost::Snapshot(Window& window, const std::string& path, const DeviceScale& scale) {
+  if (scale.IsOne()) {
+    SavePng(Render(window), path);
+  } else {
+    SavePng(device_upscale::Frame(Render(window), scale), path);
+  }
 }
 
 }  // namespace twipkit

@@ -8,6 +8,7 @@
 #include "twipkit/host/headless/KeyStroke.h"
 #include "twipkit/host/runtime/Host.h"
 #include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/values/DeviceScale.h"
 
 namespace twipkit {
 
@@ -63,7 +64,8 @@ class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
   // The whole window composed afresh, what its frame must equal; the frame and what was
   // damaged are left as they are.
   PixelBuffer RenderWhole(Window& window);
-  void Snapshot(Window& window, const std::string& path);
+  // Writes the window as a PNG file, as a desktop at scale shows it.
+  void Snapshot(Window& window, const std::string& path, const DeviceScale& scale = {});
 
  private:
   // The window under the pointer, or the one that holds the capture while buttons are held.
