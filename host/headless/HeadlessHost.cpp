@@ -17,8 +17,8 @@ enum PointerAction : int32_t { kMove, kPress, kRelease, kWheel };
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(int32_t screenWidth, int32_t screenHeight)
-    : platform_(screenWidth, screenHeight), host_(platform_) {}
+HeadlessHost::HeadlessHost(int32_t screenWidth, int32_t screenHeight, DeviceScale scale)
+    : platform_(screenWidth, screenHeight, scale), host_(platform_) {}
 
 void HeadlessHost::Advance(int64_t milliseconds) {
   const int64_t target = platform_.NowMicros() + std::max<int64_t>(0, milliseconds) * 1000;

@@ -17,7 +17,9 @@ namespace twipkit {
 // Input goes through the host's dispatchers exactly as a real platform's does.
 class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
  public:
-  explicit HeadlessHost(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
+  // The screen's size is in device pixels at scale (see HeadlessPlatform).
+  explicit HeadlessHost(int32_t screenWidth = 1920, int32_t screenHeight = 1080,
+                        DeviceScale scale = {});
 
   HeadlessPlatform& Platform() { return platform_; }
   twipkit::Host& Host() { return host_; }
