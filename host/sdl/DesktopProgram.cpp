@@ -50,7 +50,7 @@ DesktopProgram::~DesktopProgram() {
 
 bool DesktopProgram::Start() {
   if (!Answer() || !AskedScale() || !OpenRecording() || !OpenDisplay()) return false;
-  scale_ = DesktopScale::AtStartUp(arguments_.Scale());
+  scale_ = DesktopScale::Now(arguments_.Scale());
   return true;
 }
 

@@ -52,7 +52,7 @@ class TWIPKIT_API DesktopProgram {
   template <typename W>
   int Run() {
     if (!Start()) return status_;
-    SdlPlatform platform(scale_);
+    SdlPlatform platform(scale_, !arguments_.Scale().has_value());
     std::optional<RecordingPlatform> recorder;
     if (recording_) recorder.emplace(platform, *recording_, arguments_.RecordChecksums());
     Host host(recorder ? static_cast<Platform&>(*recorder) : platform);

@@ -28,7 +28,7 @@ std::optional<std::string_view> ValueOf(std::string_view line, std::string_view 
 
 }  // namespace
 
-DeviceScale DesktopScale::AtStartUp(std::optional<DeviceScale> asked) {
+DeviceScale DesktopScale::Now(std::optional<DeviceScale> asked) {
   if (asked) return *asked;
   if (const std::optional<std::string> resources = x11_resources::ManagerString()) {
     if (const std::optional<DeviceScale> scale = FromResources(*resources)) return *scale;

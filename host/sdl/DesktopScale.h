@@ -8,14 +8,14 @@
 
 namespace twipkit {
 
-// The scale the desktop asks its programs to draw at, read once at start-up: on X11 from
-// Xft.dpi in the server's resources (96 dpi is scale 1), snapped to the nearest scale there
-// is; 1 where the desktop says nothing.
+// The scale the desktop asks its programs to draw at: on X11 from Xft.dpi in the server's
+// resources (96 dpi is scale 1), snapped to the nearest scale there is; 1 where the desktop
+// says nothing.
 class DesktopScale {
  public:
-  // The scale asked for when there is one, else the desktop's. SDL's video subsystem must be
-  // initialised.
-  static DeviceScale AtStartUp(std::optional<DeviceScale> asked);
+  // The scale asked for when there is one, else the desktop's as it is now. SDL's video
+  // subsystem must be initialised.
+  static DeviceScale Now(std::optional<DeviceScale> asked);
   // The scale Xft.dpi gives in a resource manager string; none without a usable one.
   static std::optional<DeviceScale> FromResources(std::string_view resources);
 

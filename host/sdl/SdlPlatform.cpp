@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/DesktopScale.h"
 #include "twipkit/host/sdl/NativeDesktop.h"
 #include "twipkit/host/sdl/SdlInput.h"
 #include "twipkit/host/sdl/SdlVideoDrivers.h"
@@ -13,6 +14,7 @@
 #include "twipkit/host/sdl/WaylandDisplay.h"
 #include "twipkit/host/sdl/X11ErrorFilter.h"
 #include "twipkit/host/sdl/X11Pointer.h"
+#include "twipkit/host/sdl/X11Resources.h"
 #include "twipkit/host/sdl/X11Wait.h"
 #include "twipkit/host/sdl/X11Window.h"
 #include "twipkit/host/values/Numeric.h"
@@ -86,8 +88,10 @@ std::string SdlPlatform::NoDisplayReason() {
 
 void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 
-SdlPlatform::SdlPlatform(DeviceScale scale)
-    : scale_(scale), wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
+SdlPlatform::SdlPlatform(DeviceScale scale, bool followsDesktop)
+    : scale_(scale),
+      followsDesktop_(followsDesktop),
+      wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
   // Software frames through the window surface: on X no GL stack is loaded for them. SDL's
   // Wayland driver has no surface of its own and makes one through a renderer.
   if (!wayland_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -116,7 +120,9 @@ void SdlPlatform::OpenWindow(Window& window) {
   std::optional<ScreenPoint> origin;
   if (wayland_) origin = waylandSpace_.NextOrigin();
   views_.push_back(std::make_unique<SdlWindowView>(window, origin, scale_));
-  if (views_.size() == 1) xwayland_ = x11_window::OnXWayland(views_.front()->Get());
+  if (views_.size() != 1) return;
+  xwayland_ = x11_window::OnXWayland(views_.front()->Get());
+  if (followsDesktop_) x11_resources::WatchChanges(views_.front()->Get());
 }
 
 void SdlPlatform::CloseWindow(Window& window) {
@@ -205,6 +211,7 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
       if (x11_window::Reparented(*event.syswm.msg)) {
         for (const auto& view : views_) x11_window::WatchFrames(view->Get());
       }
+      if (x11_resources::Changed(*event.syswm.msg)) FollowDesktopScale();
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -281,12 +288,26 @@ void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_LEAVE:
       PointerLeft(host, *view);
       break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      FollowDesktopScale();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       FocusLost(*view);
       break;
     default:
       break;
   }
+}
+
+// A confinement made at the old scale holds the wrong device pixels: it ends, as a drag
+// across the change would hardly be wanted to go on.
+void SdlPlatform::FollowDesktopScale() {
+  if (!followsDesktop_) return;
+  const DeviceScale scale = DesktopScale::Now(std::nullopt);
+  if (scale == scale_) return;
+  ReleaseConfinement();
+  scale_ = scale;
+  for (const auto& view : views_) view->Rescale(scale);
 }
 
 // SDL reports a broken connection to the compositor as a quit, as if the user had asked.

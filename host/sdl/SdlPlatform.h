@@ -37,8 +37,11 @@ inline constexpr int kLostDisplayStatus = 3;
 class TWIPKIT_API SdlPlatform : public Platform {
  public:
   // scale is what the windows are drawn at: the screen the display server speaks of is in
-  // device pixels, the one the controls see in logical pixels (see SdlWindowView).
-  explicit SdlPlatform(DeviceScale scale = {});
+  // device pixels, the one the controls see in logical pixels (see SdlWindowView). A scale
+  // that followsDesktop is the desktop's (DesktopScale), and is read again when the
+  // desktop's resources change or a window moves to another display: the windows then take
+  // their new device size and are drawn afresh, every control as it was.
+  explicit SdlPlatform(DeviceScale scale = {}, bool followsDesktop = false);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -104,6 +107,8 @@ class TWIPKIT_API SdlPlatform : public Platform {
   void HandleButton(Host& host, const SDL_MouseButtonEvent& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void EndIfCompositorLost() const;
+  // Takes the desktop's scale afresh, when the platform follows it.
+  void FollowDesktopScale();
   void WarnOnceUnderXWayland();
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
@@ -113,7 +118,8 @@ class TWIPKIT_API SdlPlatform : public Platform {
   void MatchServerButtons(Host& host);
   void FocusLost(const SdlWindowView& view);
 
-  const DeviceScale scale_;
+  DeviceScale scale_;
+  const bool followsDesktop_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;

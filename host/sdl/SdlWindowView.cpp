@@ -49,12 +49,16 @@ SdlWindowView::~SdlWindowView() {
   SDL_DestroyWindow(sdlWindow_);
 }
 
+ScreenPoint SdlWindowView::DeviceSize(const Window& window, const DeviceScale& scale) {
+  return {std::clamp(scale.DeviceSize(window.PixelWidth()), 1, kLargestWindow),
+          std::clamp(scale.DeviceSize(window.PixelHeight()), 1, kLargestWindow)};
+}
+
 SDL_Window* SdlWindowView::Create(const Window& window, const DeviceScale& scale) {
-  const int width = std::clamp(scale.DeviceSize(window.PixelWidth()), 1, kLargestWindow);
-  const int height = std::clamp(scale.DeviceSize(window.PixelHeight()), 1, kLargestWindow);
-  const ScreenPoint at = window_placement::Centred(width, height, UsableBounds());
+  const ScreenPoint size = DeviceSize(window, scale);
+  const ScreenPoint at = window_placement::Centred(size.x, size.y, UsableBounds());
   SDL_Window* created =
-      SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, width, height, SDL_WINDOW_HIDDEN);
+      SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, size.x, size.y, SDL_WINDOW_HIDDEN);
   if (created == nullptr) {
     unshown_window::End(std::string("SDL cannot make its window: ") + SDL_GetError());
   }
@@ -185,6 +189,16 @@ void SdlWindowView::Expose() {
   // The surface may have lost its picture: compose it afresh and send it whole.
   surfaceHoldsPicture_ = false;
   Present();
+}
+
+void SdlWindowView::Rescale(DeviceScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  const ScreenPoint size = DeviceSize(window_, scale);
+  SDL_SetWindowSize(sdlWindow_, size.x, size.y);
+  origin_.reset();
+  surfaceHoldsPicture_ = false;
+  window_.Invalidate();
 }
 
 void SdlWindowView::WaitForPresentGap() const {

@@ -68,6 +68,9 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
   // Sends the whole frame again after the system lost what the window showed or resized
   // its surface.
   void Expose();
+  // Shows the window at another scale: its SDL window takes the new device size, and the
+  // whole window is presented afresh with the next frame.
+  void Rescale(DeviceScale scale);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -75,6 +78,8 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
   static constexpr std::chrono::seconds kShowLimit{5};
 
   static SDL_Window* Create(const Window& window, const DeviceScale& scale);
+  // The SDL window's size for window at scale, as SDL can make it.
+  static ScreenPoint DeviceSize(const Window& window, const DeviceScale& scale);
   // Paints the surface beyond the window's width x height device pixels with its background
   // colour, unless it shows that already, and adds what it painted to rects.
   void PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,
@@ -94,7 +99,7 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
   const PixelBuffer& DeviceBand(int32_t top, int32_t rows);
 
   Window& window_;
-  const DeviceScale scale_;
+  DeviceScale scale_;
   SDL_Window* sdlWindow_;
   Uint32 id_;
   bool shown_ = false;

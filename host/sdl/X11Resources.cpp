@@ -2,6 +2,8 @@
 #include "twipkit/host/sdl/X11Resources.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 
 #include "twipkit/host/sdl/Xlib.h"
 
@@ -28,6 +30,28 @@ std::optional<std::string> ManagerString() {
   if (text != nullptr) copy = text;
   close(display);
   return copy;
+}
+
+}  // namespace twipkit::x11_resources
+
+namespace twipkit::x11_resources {
+
+void WatchChanges(SDL_Window* window) {
+  using GetWindowAttributes = Status (*)(Display*, ::Window, XWindowAttributes*);
+  using SelectInput = int (*)(Display*, ::Window, long);
+  static const auto attributes = xlib::Load<GetWindowAttributes>("XGetWindowAttributes");
+  static const auto selectInput = xlib::Load<SelectInput>("XSelectInput");
+  Display* display = xlib::DisplayOf(window);
+  if (display == nullptr || attributes == nullptr || selectInput == nullptr) return;
+  // Added to what the connection already hears from the root window, SDL's own among it.
+  XWindowAttributes root{};
+  if (attributes(display, DefaultRootWindow(display), &root) == 0) return;
+  selectInput(display, DefaultRootWindow(display), root.your_event_mask | PropertyChangeMask);
+}
+
+bool Changed(const SDL_SysWMmsg& message) {
+  return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == PropertyNotify &&
+         message.msg.x11.event.xproperty.atom == XA_RESOURCE_MANAGER;
 }
 
 }  // namespace twipkit::x11_resources

@@ -3,8 +3,9 @@
 # The demonstration window on a desktop at 192 dpi, as its resources say (Xft.dpi) before
 # the program starts: the window opens at twice its pixel size, showing exactly what the
 # headless host draws at scale 2, and a thumb drag made of relative moves holds the pointer
-# in the device pixels of the track while the thumb follows it. --scale 1 stands over the
-# desktop's scale.
+# in the device pixels of the track while the thumb follows it. When the resources change to
+# 96 dpi and back, the window takes each size in turn and shows the same controls as they
+# were. --scale 1 stands over the desktop's scale and its changes.
 source "$(dirname "$0")/e2e.sh"
 command -v xrdb >/dev/null || { echo "SKIP: xrdb is not installed" >&2; exit "$E2E_SKIP"; }
 e2e_start_display
@@ -56,16 +57,37 @@ thumb_left_the_top() {
 e2e_shot_until dragged thumb_left_the_top || fail "the thumb did not follow the pointer down"
 xdotool mouseup 1
 e2e_cursor_free || fail "the cursor is still held at $(e2e_pointer) after the drag"
+shot dragged
+
+# Each logical pixel is a block of device pixels, so any one of each block's pixels gives the
+# window at scale 1.
+convert "$e2e_work/dragged.png" -sample 570x324\! "$e2e_work/dragged-at-1.png"
+same_as() {  # shot expected
+  [ "$(compare -metric AE "$e2e_work/$1.png" "$e2e_work/$2.png" null: 2>&1 || true)" = 0 ]
+}
+printf 'Xft.dpi:\t96\n' >"$e2e_work/resources"
+xrdb -nocpp -merge "$e2e_work/resources"
+e2e_shot_until rescaled same_as rescaled dragged-at-1 ||
+  fail "at Xft.dpi 96 the window is $(size_of "$window") and not the dragged window at scale 1"
+printf 'Xft.dpi:\t192\n' >"$e2e_work/resources"
+xrdb -nocpp -merge "$e2e_work/resources"
+e2e_shot_until rescaled-back same_as rescaled-back dragged ||
+  fail "back at Xft.dpi 192 the window is $(size_of "$window") and not as it was"
 
 "$X11_CLOSE_WINDOW" "$window"
 e2e_wait_exit "$demo"
 [ "$e2e_status" -eq 0 ] || fail "exit status $e2e_status after closing, expected 0"
 e2e_expect_silent demo
 
-# Asked for, scale 1 stands over the desktop's.
+# Asked for, scale 1 stands over the desktop's, also when it changes.
 e2e_launch demo-at-1 "$TWIPKIT_DEMO" --scale 1
 window=$(e2e_window_of "$e2e_app")
 [ "$(size_of "$window")" = "570 324" ] || fail "with --scale 1 the window is $(size_of "$window")"
+printf 'Xft.dpi:\t144\n' >"$e2e_work/resources"
+xrdb -nocpp -merge "$e2e_work/resources"
+sleep 0.5
+[ "$(size_of "$window")" = "570 324" ] ||
+  fail "with --scale 1 the window became $(size_of "$window") at Xft.dpi 144"
 "$X11_CLOSE_WINDOW" "$window"
 e2e_wait_exit "$e2e_app"
-echo "scale: 192 dpi opens the window at 1140 x 648 as drawn at scale 2, a drag holds the pointer in the track's device pixels, --scale 1 stands over it"
+echo "scale: 192 dpi opens the window at 1140 x 648 as drawn at scale 2, a drag holds the pointer in the track's device pixels, 96 dpi and back resize it as it was, --scale 1 stands over it"

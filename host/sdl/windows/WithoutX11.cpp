@@ -30,6 +30,8 @@ void PutBackRelease(SDL_Window* /*window*/, Uint8 /*button*/) {}
 
 namespace x11_resources {
 std::optional<std::string> ManagerString() { return std::nullopt; }
+void WatchChanges(SDL_Window* /*window*/) {}
+bool Changed(const SDL_SysWMmsg& /*message*/) { return false; }
 }  // namespace x11_resources
 
 namespace x11_title {

@@ -59,7 +59,7 @@ TEST(DesktopScaleTest, XftDpiInTheResourcesGivesTheNearestScale) {
 
 TEST(DesktopScaleTest, AScaleAskedForStandsOverTheDesktops) {
   const std::optional<DeviceScale> asked = DeviceScale::Named("1.25");
-  EXPECT_EQ(DesktopScale::AtStartUp(asked), *asked);
+  EXPECT_EQ(DesktopScale::Now(asked), *asked);
 }
 
 }  // namespace

@@ -184,6 +184,27 @@ TEST_P(SdlWindowViewScaleTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyo
   }
 }
 
+// A window drawn at one scale and then at this one takes the device size of this one and
+// shows its frame as it is, changes made before included.
+TEST_P(SdlWindowViewScaleTest, ARescaledWindowShowsItsFrameAtTheNewScale) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  const DeviceScale before = scale.IsOne() ? DeviceScale::Named("2").value() : DeviceScale();
+  SdlWindowView view(form, std::nullopt, before);
+  form.Invalidate();
+  view.Present();
+  form.ControlVScrollBarDR1.Value(100);
+  view.Rescale(scale);
+  EXPECT_TRUE(form.Dirty());
+  view.Present();
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(view.Get(), &width, &height);
+  EXPECT_EQ(width, scale.DeviceSize(form.PixelWidth()));
+  EXPECT_EQ(height, scale.DeviceSize(form.PixelHeight()));
+  EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0);
+}
+
 TEST_F(SdlWindowViewTest, AWindowSdlCannotMakeEndsTheProgramWithTheReason) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   HeadlessHost env;
