@@ -9,6 +9,7 @@ TWIPKIT_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libwayland-dev libdecor-0-plugin-1-cairo libx11-dev libxrandr-dev xvfb xauth xdotool imagemagick x11-utils
+  x11-xserver-utils
   mount
   openbox
   weston xwayland

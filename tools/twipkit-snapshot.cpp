@@ -14,6 +14,7 @@
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/pixels/OutputFile.h"
 #include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/tools/snapshot/SnapshotReplay.h"
 #include "twipkit/tools/snapshot/SnapshotScript.h"
 #include "twipkit/tools/snapshot/SnapshotWindows.h"
@@ -21,14 +22,16 @@
 namespace {
 
 constexpr const char* kUsageHead =
-    "usage: twipkit-snapshot [--window NAME] OUTPUT.png [ACTION...]\n"
+    "usage: twipkit-snapshot [--window NAME] [--scale S] OUTPUT.png [ACTION...]\n"
     "       twipkit-snapshot --replay FILE OUTPUT.png [OPTION...]\n"
     "       twipkit-snapshot --help | --version\n"
     "\n"
     "Opens a window without a display, runs its Load, replays the pointer, wheel and key\n"
     "actions in order and writes the window to OUTPUT.png. A file is replaced only once the\n"
     "whole picture is written; a device or a FIFO (/dev/stdout in a pipe) is written in\n"
-    "place, whatever its name.\n"
+    "place, whatever its name. With --scale S (1, 1.25, 1.5, 2 or 3) the picture is the\n"
+    "window as a desktop at that scale shows it, S times the size; the actions' places stay\n"
+    "the window's own pixels.\n"
     "\n"
     "Windows (NAME); a control's window holds it alone, 10 pixels in from its edges:\n";
 
@@ -100,11 +103,22 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::string windowName = twipkit::SnapshotWindows::All().front().name;
-  if (!args.empty() && args[0] == "--window") {
+  twipkit::DeviceScale scale;
+  while (!args.empty() && (args[0] == "--window" || args[0] == "--scale")) {
+    const bool window = args[0] == "--window";
     if (args.size() < 2) {
-      return Fail("--window needs a name: " + twipkit::SnapshotWindows::NameList(), 2);
+      return Fail(window ? "--window needs a name: " + twipkit::SnapshotWindows::NameList()
+                         : "--scale needs a scale: " + twipkit::DeviceScale::Names(),
+                  2);
     }
-    windowName = args[1];
+    if (window) {
+      windowName = args[1];
+    } else if (const auto named = twipkit::DeviceScale::Named(args[1])) {
+      scale = *named;
+    } else {
+      return Fail(
+          "--scale takes one of " + twipkit::DeviceScale::Names() + ", not '" + args[1] + "'", 2);
+    }
     args.erase(args.begin(), args.begin() + 2);
   }
   const twipkit::SnapshotWindows::Entry* window = twipkit::SnapshotWindows::Find(windowName);
@@ -124,7 +138,7 @@ int main(int argc, char** argv) {
     twipkit::HeadlessHost env;
     twipkit::Window& opened = window->open(env.Host());
     script.Replay(env, opened);
-    env.Snapshot(opened, args[0]);
+    env.Snapshot(opened, args[0], scale);
   } catch (const twipkit::ScriptError& error) {
     return Fail(std::string(error.what()) + " (see --help)", 2);
   } catch (const twipkit::PictureError& error) {

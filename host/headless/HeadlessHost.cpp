@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/host/values/Numeric.h"
 
@@ -16,8 +17,8 @@ enum PointerAction : int32_t { kMove, kPress, kRelease, kWheel };
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(int32_t screenWidth, int32_t screenHeight)
-    : platform_(screenWidth, screenHeight), host_(platform_) {}
+HeadlessHost::HeadlessHost(int32_t screenWidth, int32_t screenHeight, DeviceScale scale)
+    : platform_(screenWidth, screenHeight, scale), host_(platform_) {}
 
 void HeadlessHost::Advance(int64_t milliseconds) {
   const int64_t target = platform_.NowMicros() + std::max<int64_t>(0, milliseconds) * 1000;
@@ -172,8 +173,12 @@ PixelBuffer HeadlessHost::RenderWhole(Window& window) {
   return whole;
 }
 
-void HeadlessHost::Snapshot(Window& window, const std::string& path) {
-  SavePng(Render(window), path);
+void HeadlessHost::Snapshot(Window& window, const std::string& path, const DeviceScale& scale) {
+  if (scale.IsOne()) {
+    SavePng(Render(window), path);
+  } else {
+    SavePng(device_upscale::Frame(Render(window), scale), path);
+  }
 }
 
 }  // namespace twipkit

@@ -8,6 +8,7 @@
 #include "twipkit/host/headless/KeyStroke.h"
 #include "twipkit/host/runtime/Host.h"
 #include "twipkit/host/runtime/ToolkitKeyIssuer.h"
+#include "twipkit/host/values/DeviceScale.h"
 
 namespace twipkit {
 
@@ -16,7 +17,9 @@ namespace twipkit {
 // Input goes through the host's dispatchers exactly as a real platform's does.
 class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
  public:
-  explicit HeadlessHost(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
+  // The screen's size is in device pixels at scale (see HeadlessPlatform).
+  explicit HeadlessHost(int32_t screenWidth = 1920, int32_t screenHeight = 1080,
+                        DeviceScale scale = {});
 
   HeadlessPlatform& Platform() { return platform_; }
   twipkit::Host& Host() { return host_; }
@@ -63,7 +66,8 @@ class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
   // The whole window composed afresh, what its frame must equal; the frame and what was
   // damaged are left as they are.
   PixelBuffer RenderWhole(Window& window);
-  void Snapshot(Window& window, const std::string& path);
+  // Writes the window as a PNG file, as a desktop at scale shows it.
+  void Snapshot(Window& window, const std::string& path, const DeviceScale& scale = {});
 
  private:
   // The window under the pointer, or the one that holds the capture while buttons are held.

@@ -9,21 +9,23 @@
 
 namespace twipkit {
 
-HeadlessPlatform::HeadlessPlatform(int32_t screenWidth, int32_t screenHeight)
+HeadlessPlatform::HeadlessPlatform(int32_t screenWidth, int32_t screenHeight, DeviceScale scale)
     : screenWidth_(std::max(1, screenWidth)),
       screenHeight_(std::max(1, screenHeight)),
-      clip_(Desktop()) {}
+      scale_(scale),
+      clip_(Desktop()),
+      logicalClip_(LogicalDesktop()) {}
 
 void HeadlessPlatform::OpenWindow(Window& window) {
-  origins_[&window] = {(screenWidth_ - window.PixelWidth()) / 2,
-                       (screenHeight_ - window.PixelHeight()) / 2};
+  origins_[&window] = {(screenWidth_ - scale_.DeviceSize(window.PixelWidth())) / 2,
+                       (screenHeight_ - scale_.DeviceSize(window.PixelHeight())) / 2};
 }
 
 void HeadlessPlatform::CloseWindow(Window& window) { origins_.erase(&window); }
 
 ScreenPoint HeadlessPlatform::WindowClientOrigin(const Window& window) const {
   const auto found = origins_.find(&window);
-  return found == origins_.end() ? ScreenPoint{} : found->second;
+  return found == origins_.end() ? ScreenPoint{} : scale_.ToLogical(found->second);
 }
 
 void HeadlessPlatform::Present(Window& window) {
@@ -33,7 +35,9 @@ void HeadlessPlatform::Present(Window& window) {
 }
 
 void HeadlessPlatform::ClipCursor(const ScreenRect& rect) {
-  clip_ = ConfinementFor(rect, Desktop());
+  const ScreenRect desktop = LogicalDesktop();
+  logicalClip_ = ConfinementFor(rect, desktop);
+  clip_ = logicalClip_ == desktop ? Desktop() : scale_.ToDevice(logicalClip_);
   PlacePointerTwips(pointerX_, pointerY_);
 }
 
@@ -44,10 +48,11 @@ void HeadlessPlatform::GetCursorPos(ScreenPoint& point) {
 
 void HeadlessPlatform::PlacePointerTwips(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  // Held on the pixels of the clip rectangle: the last one is Right - 1.
+  // Held on the pixels of the clip rectangle: the last one is Right - 1. The device pixels
+  // held are exactly those of the logical ones.
   const double twips = kTwipsPerPixel;
-  pointerX_ = std::clamp(x, clip_.Left * twips, (clip_.Right - 1) * twips);
-  pointerY_ = std::clamp(y, clip_.Top * twips, (clip_.Bottom - 1) * twips);
+  pointerX_ = std::clamp(x, logicalClip_.Left * twips, (logicalClip_.Right - 1) * twips);
+  pointerY_ = std::clamp(y, logicalClip_.Top * twips, (logicalClip_.Bottom - 1) * twips);
 }
 
 }  // namespace twipkit

@@ -9,6 +9,7 @@
 
 #include "twipkit/host/pixels/Font.h"
 #include "twipkit/host/record/RecordingError.h"
+#include "twipkit/host/sdl/DesktopScale.h"
 #include "twipkit/host/sdl/NativeDesktop.h"
 
 namespace twipkit {
@@ -47,7 +48,16 @@ DesktopProgram::~DesktopProgram() {
   if (displayOpened_) SdlPlatform::CloseDisplay();
 }
 
-bool DesktopProgram::Start() { return Answer() && OpenRecording() && OpenDisplay(); }
+bool DesktopProgram::Start() {
+  if (!Answer() || !AskedScale() || !OpenRecording() || !OpenDisplay()) return false;
+  scale_ = DesktopScale::Now(arguments_.Scale());
+  return true;
+}
+
+bool DesktopProgram::AskedScale() {
+  if (arguments_.TakeEnvironmentScale(std::getenv("TWIPKIT_SCALE"))) return true;
+  return Answer();
+}
 
 bool DesktopProgram::OpenRecording() {
   std::string path = arguments_.RecordPath();
@@ -128,6 +138,11 @@ std::string DesktopProgram::Help() const {
          "                         the replay compares (default " +
          std::to_string(ProgramArguments::kDefaultRecordChecksums) +
          ", 0 for none)\n"
+         "  --scale S              draw the window S times the size, S one of " +
+         DeviceScale::Names() +
+         "\n"
+         "                         (default: the desktop's own); TWIPKIT_SCALE=S in the\n"
+         "                         environment does the same\n"
          "  --help                 show this help and end\n"
          "  --version              show the program's name and version and end\n\n" +
          native_desktop::EndingHelp(showCommand_);

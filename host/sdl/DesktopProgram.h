@@ -27,7 +27,8 @@ struct TWIPKIT_API ProgramAbout {
 };
 
 // A program that shows one window on the desktop until it is closed, recording the
-// session when asked (--record FILE, or TWIPKIT_RECORD=FILE in its environment). Everything that
+// session when asked (--record FILE, or TWIPKIT_RECORD=FILE in its environment), at the desktop's
+// scale or the one asked for (--scale S, or TWIPKIT_SCALE=S). Everything that
 // keeps the window from showing is one line on stderr that names the program and the reason, and a
 // status: an argument it does not take (kUsageStatus), no display (kNoDisplayStatus, with how to
 // show the window: on X11 under a virtual display, on Windows through SDL's own driver), no
@@ -51,7 +52,7 @@ class TWIPKIT_API DesktopProgram {
   template <typename W>
   int Run() {
     if (!Start()) return status_;
-    SdlPlatform platform;
+    SdlPlatform platform(scale_, !arguments_.Scale().has_value());
     std::optional<RecordingPlatform> recorder;
     if (recording_) recorder.emplace(platform, *recording_, arguments_.RecordChecksums());
     Host host(recorder ? static_cast<Platform&>(*recorder) : platform);
@@ -63,6 +64,9 @@ class TWIPKIT_API DesktopProgram {
   // status_ set, when the program ends here.
   bool Start();
   bool Answer();
+  // Takes the environment's TWIPKIT_SCALE unless --scale was given; false, with the
+  // refusal said, when it is not a scale.
+  bool AskedScale();
   bool OpenDisplay();
   // Opens the file that records the session, when one is asked for (--record, or the
   // environment's TWIPKIT_RECORD); false, with status_ set, when it cannot be written.
@@ -78,6 +82,8 @@ class TWIPKIT_API DesktopProgram {
   ProgramAbout about_;
   std::string showCommand_;
   bool displayOpened_ = false;
+  // What the window is drawn at: the scale asked for, else the desktop's.
+  DeviceScale scale_;
   std::unique_ptr<RecordingWriter> recording_;
   int status_ = 0;
 };

@@ -19,7 +19,8 @@ class TWIPKIT_API GlobalPointer {
  public:
   // One of our windows saw the pointer move.
   void Disturbed() { disturbed_ = true; }
-  // window is any of ours, for its connection to X; the position is in screen pixels.
+  // window is any of ours, for its connection to X; the position is in the screen's device
+  // pixels.
   ScreenPoint Position(SDL_Window* window);
 
  private:

@@ -20,6 +20,7 @@ constexpr const char* kFolderEnds = "/";
 constexpr const char* kVideoDriverOption = "--video-driver";
 constexpr const char* kRecordOption = "--record";
 constexpr const char* kRecordChecksumsOption = "--record-checksums";
+constexpr const char* kScaleOption = "--scale";
 // More frames between checksums than a session has would mean none.
 constexpr int64_t kMostFramesBetweenChecksums = 1'000'000;
 
@@ -63,7 +64,31 @@ bool ProgramArguments::TakeOption(std::vector<std::string>& arguments, const std
   return true;
 }
 
+bool ProgramArguments::TakeScale(std::vector<std::string>& arguments) {
+  const bool asked = std::find(arguments.begin(), arguments.end(), kScaleOption) != arguments.end();
+  std::string scale;
+  if (!TakeOption(arguments, kScaleOption, scale)) {
+    refusal_ = std::string(kScaleOption) + " needs a scale (" + DeviceScale::Names() + ")";
+    return false;
+  }
+  return !asked || ReadScale(kScaleOption, scale);
+}
+
+bool ProgramArguments::ReadScale(const std::string& asker, const std::string& name) {
+  scale_ = DeviceScale::Named(name);
+  if (!scale_) refusal_ = asker + " takes one of " + DeviceScale::Names() + ", not " + Shown(name);
+  return scale_.has_value();
+}
+
+bool ProgramArguments::TakeEnvironmentScale(const char* value) {
+  if (scale_ || value == nullptr || *value == '\0') return true;
+  if (ReadScale("TWIPKIT_SCALE", value)) return true;
+  asked_ = Request::kRefuse;
+  return false;
+}
+
 bool ProgramArguments::TakeValues(std::vector<std::string>& arguments) {
+  if (!TakeScale(arguments)) return false;
   if (!TakeOption(arguments, kVideoDriverOption, videoDriver_)) {
     refusal_ = std::string(kVideoDriverOption) + " needs the name of a driver (" +
                native_desktop::VideoDriverNames() + ")";
@@ -118,7 +143,7 @@ void ProgramArguments::Read(std::vector<std::string> arguments) {
 
 std::string ProgramArguments::Usage() const {
   return "usage: " + name_ + " [" + kVideoDriverOption + " DRIVER] [" + kRecordOption + " FILE [" +
-         kRecordChecksumsOption + " N]] [--help | --version]";
+         kRecordChecksumsOption + " N]] [" + kScaleOption + " S] [--help | --version]";
 }
 
 }  // namespace twipkit

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/values/DeviceScale.h"
 
 namespace twipkit {
 
@@ -35,6 +37,12 @@ class TWIPKIT_API ProgramArguments {
   // none).
   int32_t RecordChecksums() const { return recordChecksums_; }
   static constexpr int32_t kDefaultRecordChecksums = 10;
+  // The scale asked for with --scale S; none when the desktop's is to be used.
+  const std::optional<DeviceScale>& Scale() const { return scale_; }
+  // Takes the scale the environment asks for (TWIPKIT_SCALE, value; nullptr or empty when
+  // it does not), unless --scale asked for one; false, with the refusal, when it is not a
+  // scale.
+  bool TakeEnvironmentScale(const char* value);
   // The line that says which arguments the program takes.
   std::string Usage() const;
 
@@ -46,6 +54,9 @@ class TWIPKIT_API ProgramArguments {
                          std::string& value);
   // Takes the options that come with a value; false, with the refusal, when one is wrong.
   bool TakeValues(std::vector<std::string>& arguments);
+  bool TakeScale(std::vector<std::string>& arguments);
+  // Reads the scale named by an option or variable; false, with the refusal, when it is not.
+  bool ReadScale(const std::string& asker, const std::string& name);
 
   Request asked_ = Request::kRun;
   std::string refusal_;
@@ -54,6 +65,7 @@ class TWIPKIT_API ProgramArguments {
   std::string videoDriver_;
   std::string recordPath_;
   int32_t recordChecksums_ = kDefaultRecordChecksums;
+  std::optional<DeviceScale> scale_;
 };
 
 }  // namespace twipkit

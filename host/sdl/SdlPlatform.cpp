@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "twipkit/host/runtime/Host.h"
+#include "twipkit/host/sdl/DesktopScale.h"
 #include "twipkit/host/sdl/NativeDesktop.h"
 #include "twipkit/host/sdl/SdlInput.h"
 #include "twipkit/host/sdl/SdlVideoDrivers.h"
@@ -13,6 +14,7 @@
 #include "twipkit/host/sdl/WaylandDisplay.h"
 #include "twipkit/host/sdl/X11ErrorFilter.h"
 #include "twipkit/host/sdl/X11Pointer.h"
+#include "twipkit/host/sdl/X11Resources.h"
 #include "twipkit/host/sdl/X11Wait.h"
 #include "twipkit/host/sdl/X11Window.h"
 #include "twipkit/host/values/Numeric.h"
@@ -29,9 +31,13 @@ int WaitMillis(int64_t micros) {
 
 float PixelsToTwips(Sint32 pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
 
+ScreenPoint Minus(ScreenPoint a, ScreenPoint b) {
+  return {NarrowToInt32(int64_t{a.x} - b.x), NarrowToInt32(int64_t{a.y} - b.y)};
+}
+
 int16_t ModifierShift() { return sdl_input::ShiftFromSdl(static_cast<Uint16>(SDL_GetModState())); }
 
-// Moves the pointer onto the nearest pixel of rect, as a new confinement does.
+// Moves the pointer onto the nearest pixel of rect (device pixels), as a new confinement does.
 void HoldPointerInside(const ScreenRect& rect) {
   int x = 0;
   int y = 0;
@@ -82,7 +88,10 @@ std::string SdlPlatform::NoDisplayReason() {
 
 void SdlPlatform::CloseDisplay() { SDL_Quit(); }
 
-SdlPlatform::SdlPlatform() : wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
+SdlPlatform::SdlPlatform(DeviceScale scale, bool followsDesktop)
+    : scale_(scale),
+      followsDesktop_(followsDesktop),
+      wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
   // Software frames through the window surface: on X no GL stack is loaded for them. SDL's
   // Wayland driver has no surface of its own and makes one through a renderer.
   if (!wayland_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -110,8 +119,10 @@ void SdlPlatform::OpenWindow(Window& window) {
   if (ViewOf(window) != nullptr) return;
   std::optional<ScreenPoint> origin;
   if (wayland_) origin = waylandSpace_.NextOrigin();
-  views_.push_back(std::make_unique<SdlWindowView>(window, origin));
-  if (views_.size() == 1) xwayland_ = x11_window::OnXWayland(views_.front()->Get());
+  views_.push_back(std::make_unique<SdlWindowView>(window, origin, scale_));
+  if (views_.size() != 1) return;
+  xwayland_ = x11_window::OnXWayland(views_.front()->Get());
+  if (followsDesktop_) x11_resources::WatchChanges(views_.front()->Get());
 }
 
 void SdlPlatform::CloseWindow(Window& window) {
@@ -200,6 +211,7 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
       if (x11_window::Reparented(*event.syswm.msg)) {
         for (const auto& view : views_) x11_window::WatchFrames(view->Get());
       }
+      if (x11_resources::Changed(*event.syswm.msg)) FollowDesktopScale();
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -213,15 +225,14 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       view = ViewWithId(event.motion.windowID);
       if (view == nullptr) return;
-      host.Pointer().Move(
-          view->Owner(), PixelsToTwips(event.motion.x), PixelsToTwips(event.motion.y),
-          sdl_input::ButtonsFromSdlMask(event.motion.state & ~releasedBehindSdl_), ModifierShift());
+      host.Pointer().Move(view->Owner(), ToTwips(event.motion.x), ToTwips(event.motion.y),
+                          sdl_input::ButtonsFromSdlMask(event.motion.state & ~releasedBehindSdl_),
+                          ModifierShift());
       return;
     case SDL_MOUSEWHEEL:
       view = ViewWithId(event.wheel.windowID);
       if (view == nullptr) return;
-      host.Pointer().Wheel(view->Owner(), PixelsToTwips(event.wheel.mouseX),
-                           PixelsToTwips(event.wheel.mouseY),
+      host.Pointer().Wheel(view->Owner(), ToTwips(event.wheel.mouseX), ToTwips(event.wheel.mouseY),
                            sdl_input::WheelNotchesFromSdl(event.wheel));
       return;
     case SDL_KEYDOWN: {
@@ -240,8 +251,8 @@ void SdlPlatform::HandleEvent(Host& host, const SDL_Event& event) {
 void SdlPlatform::HandleButton(Host& host, const SDL_MouseButtonEvent& event) {
   const SdlWindowView* view = ViewWithId(event.windowID);
   const int16_t button = sdl_input::ButtonFromSdl(event.button);
-  const float x = PixelsToTwips(event.x);
-  const float y = PixelsToTwips(event.y);
+  const float x = ToTwips(event.x);
+  const float y = ToTwips(event.y);
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     if (view != nullptr && button != button::kNone) {
       host.Pointer().Press(view->Owner(), x, y, button, ModifierShift());
@@ -277,12 +288,26 @@ void SdlPlatform::HandleWindowEvent(Host& host, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_LEAVE:
       PointerLeft(host, *view);
       break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      FollowDesktopScale();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       FocusLost(*view);
       break;
     default:
       break;
   }
+}
+
+// A confinement made at the old scale holds the wrong device pixels: it ends, as a drag
+// across the change would hardly be wanted to go on.
+void SdlPlatform::FollowDesktopScale() {
+  if (!followsDesktop_) return;
+  const DeviceScale scale = DesktopScale::Now(std::nullopt);
+  if (scale == scale_) return;
+  ReleaseConfinement();
+  scale_ = scale;
+  for (const auto& view : views_) view->Rescale(scale);
 }
 
 // SDL reports a broken connection to the compositor as a quit, as if the user had asked.
@@ -308,8 +333,8 @@ void SdlPlatform::PointerLeft(Host& host, SdlWindowView& view) {
   // On Wayland, XWayland too, no one knows where the pointer is once it has left: SDL's
   // global state and the X server's stay where it was last seen in the window.
   if (wayland_ || xwayland_) at = WaylandSpace::Nowhere();
-  const ScreenPoint origin = view.ClientOrigin();
-  host.Pointer().Move(view.Owner(), PixelsToTwips(at.x - origin.x), PixelsToTwips(at.y - origin.y),
+  const ScreenPoint inWindow = Minus(view.ToLogical(at), view.ClientOrigin());
+  host.Pointer().Move(view.Owner(), PixelsToTwips(inWindow.x), PixelsToTwips(inWindow.y),
                       sdl_input::ButtonsFromSdlMask(mask), ModifierShift());
 }
 
@@ -353,6 +378,9 @@ void SdlPlatform::GetClipCursor(ScreenRect& rect) {
   rect = confinement_ ? confinement_->rect : DesktopBounds();
 }
 
+// The rectangle is cut to the desktop and the window in logical pixels, as the controls see
+// them, and held as the device pixels that show it, so that the pointer never reaches a
+// device pixel outside it.
 void SdlPlatform::ClipCursor(const ScreenRect& rect) {
   const ScreenRect desktop = DesktopBounds();
   const ScreenRect held = ConfinementFor(rect, desktop);
@@ -365,13 +393,15 @@ void SdlPlatform::ClipCursor(const ScreenRect& rect) {
     return;
   }
   if (confinement_ && confinement_->window != view->Get()) ReleaseConfinement();
-  const SDL_Rect local = {applied.Left - window.Left, applied.Top - window.Top,
-                          applied.Right - applied.Left, applied.Bottom - applied.Top};
+  const ScreenRect bounds = view->DeviceBounds();
+  const ScreenRect device = Intersect(view->ToDevice(applied), bounds);
+  const SDL_Rect local = {device.Left - bounds.Left, device.Top - bounds.Top,
+                          device.Right - device.Left, device.Bottom - device.Top};
   SDL_SetWindowMouseRect(view->Get(), &local);
   confinement_ = Confinement{view->Get(), applied};
   WarnOnceUnderXWayland();
   // Wayland lets no client move the pointer; its compositor holds it once it enters.
-  if (!wayland_) HoldPointerInside(applied);
+  if (!wayland_) HoldPointerInside(device);
 }
 
 // Under XWayland the pointer follows the compositor's absolute positions, which no pointer
@@ -385,17 +415,32 @@ void SdlPlatform::WarnOnceUnderXWayland() {
 }
 
 void SdlPlatform::GetCursorPos(ScreenPoint& point) {
+  ScreenPoint device;
   if (wayland_) {
     SDL_Window* under = SDL_GetMouseFocus();
-    point =
+    device =
         WaylandSpace::PointerOver(under != nullptr ? ViewWithId(SDL_GetWindowID(under)) : nullptr);
-    return;
+  } else if (xwayland_ && SDL_GetMouseFocus() == nullptr) {
+    device = WaylandSpace::Nowhere();
+  } else {
+    device = pointer_.Position(views_.empty() ? nullptr : views_.front()->Get());
   }
-  if (xwayland_ && SDL_GetMouseFocus() == nullptr) {
-    point = WaylandSpace::Nowhere();
-    return;
-  }
-  point = pointer_.Position(views_.empty() ? nullptr : views_.front()->Get());
+  const SdlWindowView* view = MappingView(device);
+  point = view != nullptr ? view->ToLogical(device) : scale_.ToLogical(device);
+}
+
+const SdlWindowView* SdlPlatform::MappingView(ScreenPoint device) const {
+  const auto found = std::find_if(views_.begin(), views_.end(), [device](const auto& view) {
+    const ScreenRect bounds = view->DeviceBounds();
+    return device.x >= bounds.Left && device.x < bounds.Right && device.y >= bounds.Top &&
+           device.y < bounds.Bottom;
+  });
+  if (found != views_.end()) return found->get();
+  return views_.empty() ? nullptr : views_.front().get();
+}
+
+float SdlPlatform::ToTwips(Sint32 devicePixels) const {
+  return PixelsToTwips(scale_.ToLogical(devicePixels));
 }
 
 std::string SdlPlatform::ClipboardText() {
@@ -433,7 +478,9 @@ SdlWindowView* SdlPlatform::ConfiningView(const ScreenRect& rect) const {
   return found != views_.end() ? found->get() : nullptr;
 }
 
-ScreenRect SdlPlatform::DesktopBounds() const {
+ScreenRect SdlPlatform::DesktopBounds() const { return scale_.Covering(DeviceDesktop()); }
+
+ScreenRect SdlPlatform::DeviceDesktop() const {
   if (wayland_) return WaylandSpace::Desktop();
   std::optional<ScreenRect> desktop;
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {

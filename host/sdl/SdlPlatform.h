@@ -36,7 +36,12 @@ inline constexpr int kLostDisplayStatus = 3;
 // held no confinement is left in force.
 class TWIPKIT_API SdlPlatform : public Platform {
  public:
-  SdlPlatform();
+  // scale is what the windows are drawn at: the screen the display server speaks of is in
+  // device pixels, the one the controls see in logical pixels (see SdlWindowView). A scale
+  // that followsDesktop is the desktop's (DesktopScale), and is read again when the
+  // desktop's resources change or a window moves to another display: the windows then take
+  // their new device size and are drawn afresh, every control as it was.
+  explicit SdlPlatform(DeviceScale scale = {}, bool followsDesktop = false);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -79,7 +84,7 @@ class TWIPKIT_API SdlPlatform : public Platform {
 
   struct Confinement {
     SDL_Window* window = nullptr;
-    ScreenRect rect;
+    ScreenRect rect;  // logical, as asked for and cut to the window
   };
 
   SdlWindowView* ViewOf(const Window& window) const;
@@ -87,13 +92,23 @@ class TWIPKIT_API SdlPlatform : public Platform {
   // The window that can hold the pointer inside rect: the one under the pointer if it
   // overlaps rect, else the first that does.
   SdlWindowView* ConfiningView(const ScreenRect& rect) const;
+  // The desktop in device pixels, and in the logical pixels the controls see.
+  ScreenRect DeviceDesktop() const;
   ScreenRect DesktopBounds() const;
+  // A pointer position SDL gives inside a window, in device pixels, as twips of the
+  // window's logical pixels.
+  float ToTwips(Sint32 devicePixels) const;
+  // The view that maps a screen point between device and logical pixels: the one it lies
+  // in, else the first; nullptr without windows.
+  const SdlWindowView* MappingView(ScreenPoint device) const;
   void ReleaseConfinement();
 
   void HandleEvent(Host& host, const SDL_Event& event);
   void HandleButton(Host& host, const SDL_MouseButtonEvent& event);
   void HandleWindowEvent(Host& host, const SDL_WindowEvent& event);
   void EndIfCompositorLost() const;
+  // Takes the desktop's scale afresh, when the platform follows it.
+  void FollowDesktopScale();
   void WarnOnceUnderXWayland();
   void CloseAll(Host& host);
   void CloseDestroyedWindows(Host& host);
@@ -103,6 +118,8 @@ class TWIPKIT_API SdlPlatform : public Platform {
   void MatchServerButtons(Host& host);
   void FocusLost(const SdlWindowView& view);
 
+  DeviceScale scale_;
+  const bool followsDesktop_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<SdlWindowView>> views_;
   std::optional<Confinement> confinement_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/sdl/SurfaceDiff.h"
 #include "twipkit/host/sdl/UnshownWindow.h"
 #include "twipkit/host/sdl/WindowPlacement.h"
@@ -31,9 +32,11 @@ ScreenRect UsableBounds() {
 
 }  // namespace
 
-SdlWindowView::SdlWindowView(Window& window, std::optional<ScreenPoint> fixedOrigin)
+SdlWindowView::SdlWindowView(Window& window, std::optional<ScreenPoint> fixedOrigin,
+                             DeviceScale scale)
     : window_(window),
-      sdlWindow_(Create(window)),
+      scale_(scale),
+      sdlWindow_(Create(window, scale)),
       id_(SDL_GetWindowID(sdlWindow_)),
       fixedOrigin_(fixedOrigin),
       showDeadline_(kShowLimit, unshown_window::NotShown(sdlWindow_, kShowLimit)) {
@@ -46,19 +49,23 @@ SdlWindowView::~SdlWindowView() {
   SDL_DestroyWindow(sdlWindow_);
 }
 
-SDL_Window* SdlWindowView::Create(const Window& window) {
-  const int width = std::clamp(window.PixelWidth(), 1, kLargestWindow);
-  const int height = std::clamp(window.PixelHeight(), 1, kLargestWindow);
-  const ScreenPoint at = window_placement::Centred(width, height, UsableBounds());
+ScreenPoint SdlWindowView::DeviceSize(const Window& window, const DeviceScale& scale) {
+  return {std::clamp(scale.DeviceSize(window.PixelWidth()), 1, kLargestWindow),
+          std::clamp(scale.DeviceSize(window.PixelHeight()), 1, kLargestWindow)};
+}
+
+SDL_Window* SdlWindowView::Create(const Window& window, const DeviceScale& scale) {
+  const ScreenPoint size = DeviceSize(window, scale);
+  const ScreenPoint at = window_placement::Centred(size.x, size.y, UsableBounds());
   SDL_Window* created =
-      SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, width, height, SDL_WINDOW_HIDDEN);
+      SDL_CreateWindow(window.Caption().c_str(), at.x, at.y, size.x, size.y, SDL_WINDOW_HIDDEN);
   if (created == nullptr) {
     unshown_window::End(std::string("SDL cannot make its window: ") + SDL_GetError());
   }
   return created;
 }
 
-ScreenPoint SdlWindowView::ClientOrigin() const {
+ScreenPoint SdlWindowView::DeviceOrigin() const {
   if (fixedOrigin_) return *fixedOrigin_;
   if (!origin_) origin_ = x11_window::ClientOrigin(sdlWindow_);
   if (origin_) return *origin_;
@@ -67,12 +74,26 @@ ScreenPoint SdlWindowView::ClientOrigin() const {
   return origin;
 }
 
-ScreenRect SdlWindowView::ScreenBounds() const {
-  const ScreenPoint origin = ClientOrigin();
+ScreenRect SdlWindowView::DeviceBounds() const {
+  const ScreenPoint origin = DeviceOrigin();
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(sdlWindow_, &width, &height);
   return {origin.x, origin.y, origin.x + width, origin.y + height};
+}
+
+ScreenPoint SdlWindowView::ClientOrigin() const { return ToLogical(DeviceOrigin()); }
+
+ScreenRect SdlWindowView::ScreenBounds() const {
+  return scale_.Covering(DeviceBounds(), DeviceOrigin());
+}
+
+ScreenPoint SdlWindowView::ToLogical(ScreenPoint device) const {
+  return scale_.ToLogical(device, DeviceOrigin());
+}
+
+ScreenRect SdlWindowView::ToDevice(const ScreenRect& logical) const {
+  return scale_.ToDevice(logical, DeviceOrigin());
 }
 
 void SdlWindowView::Present() {
@@ -82,24 +103,29 @@ void SdlWindowView::Present() {
     if (!shown_) unshown_window::End(unshown_window::CannotDraw(sdlWindow_));
     return;
   }
-  const int32_t width = std::min(window_.PixelWidth(), surface->w);
-  const int32_t height = std::min(window_.PixelHeight(), surface->h);
+  // The logical pixels that show on the surface.
+  const ScreenRect onSurface = scale_.Covering({0, 0, surface->w, surface->h});
+  const int32_t width = std::min(window_.PixelWidth(), onSurface.Right);
+  const int32_t height = std::min(window_.PixelHeight(), onSurface.Bottom);
   const PixelRect whole = {0, 0, width, height};
   // Until the first present, and after the surface lost its picture, the whole window is
   // composed and sent; after that only what was damaged, and of that, on a surface whose
   // pixels we can read, only what differs from what it shows.
   const bool compare = surfaceHoldsPicture_ && SurfaceDiff::Comparable(*surface);
+  // The device pixels of the window itself, as far as the surface has them.
+  const PixelRect shown = {0, 0, std::min(scale_.DeviceSize(window_.PixelWidth()), surface->w),
+                           std::min(scale_.DeviceSize(window_.PixelHeight()), surface->h)};
   rects_.clear();
   band_.Resize(width, kBandRows, 0);
   if (surfaceHoldsPicture_) {
     for (const PixelRect& damaged : window_.Damage()) {
-      SendArea(Intersect(damaged, whole), compare, *surface);
+      SendArea(Intersect(damaged, whole), compare, *surface, shown);
     }
   } else {
-    SendArea(whole, false, *surface);
+    SendArea(whole, false, *surface, shown);
   }
   if (!surfaceHoldsPicture_) marginPixel_.reset();
-  PaintMargin(*surface, width, height, rects_);
+  PaintMargin(*surface, shown.right, shown.bottom, rects_);
   // Shown only now, with its first picture already on the surface (even an empty one).
   if (!shown_) {
     SDL_ShowWindow(sdlWindow_);
@@ -113,19 +139,32 @@ void SdlWindowView::Present() {
   lastPresent_ = Clock::now();
 }
 
-void SdlWindowView::SendArea(PixelRect area, bool compare, SDL_Surface& surface) {
+void SdlWindowView::SendArea(PixelRect area, bool compare, SDL_Surface& surface, PixelRect shown) {
   for (int32_t top = area.top; !area.Empty() && top < area.bottom; top += kBandRows) {
     const int32_t rows = std::min(kBandRows, area.bottom - top);
     window_.ComposeBand(band_, top, {area.left, top, area.right, top + rows}, IssueKey());
+    // The same rows and columns in device pixels, as far as the window's reach.
+    const int32_t deviceTop = scale_.ToDevice(top);
+    const int32_t deviceRows = std::min(scale_.ToDevice(top + rows), shown.bottom) - deviceTop;
+    const int32_t left = scale_.ToDevice(area.left);
+    const int32_t right = std::min(scale_.ToDevice(area.right), shown.right);
+    if (deviceRows <= 0 || right <= left) continue;
+    const PixelBuffer& band = DeviceBand(top, rows);
     const size_t before = rects_.size();
     if (compare) {
-      SurfaceDiff::AddChangedRects(band_, top, rows, surface, rects_, area.left, area.right);
+      SurfaceDiff::AddChangedRects(band, deviceTop, deviceRows, surface, rects_, left, right);
     } else {
-      rects_.push_back({area.left, top, area.right - area.left, rows});
+      rects_.push_back({left, deviceTop, right - left, deviceRows});
     }
-    CopyToSurface(band_, top, surface, rects_.begin() + static_cast<ptrdiff_t>(before),
+    CopyToSurface(band, deviceTop, surface, rects_.begin() + static_cast<ptrdiff_t>(before),
                   rects_.end());
   }
+}
+
+const PixelBuffer& SdlWindowView::DeviceBand(int32_t top, int32_t rows) {
+  if (scale_.IsOne()) return band_;
+  device_upscale::Rows(band_, top, rows, scale_, deviceBand_);
+  return deviceBand_;
 }
 
 void SdlWindowView::PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,
@@ -150,6 +189,16 @@ void SdlWindowView::Expose() {
   // The surface may have lost its picture: compose it afresh and send it whole.
   surfaceHoldsPicture_ = false;
   Present();
+}
+
+void SdlWindowView::Rescale(DeviceScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  const ScreenPoint size = DeviceSize(window_, scale);
+  SDL_SetWindowSize(sdlWindow_, size.x, size.y);
+  origin_.reset();
+  surfaceHoldsPicture_ = false;
+  window_.Invalidate();
 }
 
 void SdlWindowView::WaitForPresentGap() const {

@@ -17,7 +17,7 @@ ScreenPoint WaylandSpace::PointerOver(const SdlWindowView* view) {
   if (view == nullptr) return Nowhere();
   ScreenPoint inWindow;
   SDL_GetMouseState(&inWindow.x, &inWindow.y);
-  const ScreenPoint origin = view->ClientOrigin();
+  const ScreenPoint origin = view->DeviceOrigin();
   return {origin.x + inWindow.x, origin.y + inWindow.y};
 }
 

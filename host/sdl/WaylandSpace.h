@@ -28,7 +28,8 @@ class TWIPKIT_API WaylandSpace {
   static ScreenRect Desktop() { return {0, 0, kSpacing * kPlaces, kSpacing}; }
   // Off every screen, Wayland's or XWayland's.
   static ScreenPoint Nowhere() { return {-1, -1}; }
-  // The pointer as SDL has it over view, the window under it; Nowhere without one.
+  // The pointer as SDL has it over view, the window under it, in device pixels; Nowhere
+  // without one.
   static ScreenPoint PointerOver(const SdlWindowView* view);
 
  private:

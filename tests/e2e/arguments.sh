@@ -24,14 +24,14 @@ expect() {  # what expected-status expected-stdout expected-stderr
 
 for path in "$TWIPKIT_DEMO" "$TWIPKIT_GALLERY"; do
   name=$(basename "$path")
-  usage="usage: $name [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]"
+  usage="usage: $name [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--scale S] [--help | --version]"
 
   run "$path" --help
   [ "$status" -eq 0 ] || fail "$name --help: exit status $status, expected 0"
   [ ! -s "$e2e_work/err" ] || fail "$name --help wrote to stderr: $(head -c 600 "$e2e_work/err")"
   [ "$(head -n1 "$e2e_work/out")" = "$usage" ] || fail "$name --help began: $(head -n1 "$e2e_work/out")"
   for words in "--version" "ends with status 2" "status 3" "xvfb-run -a $path" "--record FILE" \
-    "TWIPKIT_RECORD=FILE" "--record-checksums N"; do
+    "TWIPKIT_RECORD=FILE" "--record-checksums N" "--scale S" "TWIPKIT_SCALE=S"; do
     grep -qF -- "$words" "$e2e_work/out" || fail "$name --help does not say '$words'"
   done
 
@@ -53,12 +53,17 @@ window.png|unknown argument "window.png"
 --record a.twiprec --record-checksums|--record-checksums needs a number of frames
 --record a.twiprec --record-checksums 1.5|--record-checksums takes a number of frames from 0 to 1000000, not "1.5"
 --record a.twiprec --record-checksums -1|--record-checksums takes a number of frames from 0 to 1000000, not "-1"
+--scale|--scale needs a scale (1, 1.25, 1.5, 2, 3)
+--scale 1.75|--scale takes one of 1, 1.25, 1.5, 2, 3, not "1.75"
 CASES
 
   # A recording that cannot be written is said before the display is asked for.
   run "$path" --record /nonexistent/session.twiprec
   expect "$name --record /nonexistent/session.twiprec" 2 "" \
     "$name: cannot write /nonexistent/session.twiprec: No such file or directory"
+  TWIPKIT_SCALE=4 run "$path"
+  expect "$name with TWIPKIT_SCALE=4" 2 "" \
+    "$name: TWIPKIT_SCALE takes one of 1, 1.25, 1.5, 2, 3, not \"4\"; $usage"
   TWIPKIT_RECORD=/nonexistent/env.twiprec run "$path"
   expect "$name with TWIPKIT_RECORD" 2 "" \
     "$name: cannot write /nonexistent/env.twiprec: No such file or directory"
@@ -72,7 +77,7 @@ run "$TWIPKIT_DESKTOP_PROBE" --help
 [ "$status" -eq 0 ] && grep -qx "  --help                 show this help and end" "$e2e_work/out" ||
   fail "$probe --help: status $status, stdout: $(head -c 600 "$e2e_work/out")"
 run "$TWIPKIT_DESKTOP_PROBE" --frob
-expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]"
+expect "$probe --frob" 2 "" "$probe: unknown argument \"--frob\"; usage: $probe [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--scale S] [--help | --version]"
 
 run "$TWIPKIT_SNAPSHOT" --version
 expect "twipkit-snapshot --version" 0 "twipkit-snapshot $version" ""

@@ -13,6 +13,11 @@ namespace twipkit::bartest {
 
 using All = ::testing::Types<drtest::Vertical, drtest::Horizontal, plaintest::Vertical,
                              plaintest::Horizontal>;
+// The same four, and each again on a host at desktop scale 2.
+using AllAtScales = ::testing::Types<drtest::Vertical, drtest::Horizontal, plaintest::Vertical,
+                                     plaintest::Horizontal, AtScale2<drtest::Vertical>,
+                                     AtScale2<drtest::Horizontal>, AtScale2<plaintest::Vertical>,
+                                     AtScale2<plaintest::Horizontal>>;
 
 // A bar at its harness size, with nothing written to it yet.
 template <typename Axis>

@@ -10,6 +10,7 @@
 
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/values/Keys.h"
 #include "twipkit/host/values/Numeric.h"
 #include "twipkit/host/widgets/APi.h"
@@ -28,17 +29,63 @@ namespace twipkit::bartest {
 using testing_support::Box;
 using testing_support::ExpectGeometry;
 
-// Names each typed case after its bar's axis, and its family where both families run.
+// A bar's axis on a host at desktop scale 2: every scenario gives the same values, and the
+// confinements come out as the device pixels of the logical ones.
+template <typename Axis>
+struct AtScale2 : Axis {
+  using Unscaled = Axis;
+  static constexpr const char* kScale = "2";
+};
+
+template <typename Axis>
+concept Scaled = requires {
+  typename Axis::Unscaled;
+};
+
+// The bar's own axis, whatever the host's scale.
+template <typename Axis>
+struct UnscaledOf {
+  using Type = Axis;
+};
+template <Scaled Axis>
+struct UnscaledOf<Axis> {
+  using Type = typename Axis::Unscaled;
+};
+template <typename Axis>
+using Unscaled = typename UnscaledOf<Axis>::Type;
+
+// What the typed cases' names end with: the host's scale where it is not 1.
+template <typename Axis>
+std::string ScaleName() {
+  if constexpr (Scaled<Axis>) {
+    return std::string("AtScale") + Axis::kScale;
+  } else {
+    return "";
+  }
+}
+
+template <typename Axis>
+DeviceScale ScaleOf() {
+  if constexpr (Scaled<Axis>) {
+    return DeviceScale::Named(Axis::kScale).value();
+  } else {
+    return {};
+  }
+}
+
+// Names each typed case after its bar's axis, and its family where both families run, and
+// the host's scale where it is not 1.
 struct AxisNames {
   template <typename Axis>
   static std::string GetName(int) {
-    return Axis::kIsVertical ? "Vertical" : "Horizontal";
+    return std::string(Axis::kIsVertical ? "Vertical" : "Horizontal") + ScaleName<Axis>();
   }
 };
 struct BarNames {
   template <typename Axis>
   static std::string GetName(int) {
-    return AxisNames::GetName<Axis>(0) + (Axis::kIsDr ? "DR" : "Plain");
+    return std::string(Axis::kIsVertical ? "Vertical" : "Horizontal") +
+           (Axis::kIsDr ? "DR" : "Plain") + ScaleName<Axis>();
   }
 };
 
@@ -117,8 +164,12 @@ class BarHarness {
   using Bar = typename Axis::Bar;
   using ThumbWidget = typename Axis::ThumbWidget;
 
+  // At a scale the screen has as many device pixels as the logical screen needs, so the
+  // window's client origin stays at logical (60, 162).
   BarHarness(float along, float across)
-      : env(kScreenWidth, kScreenHeight), window(env.Open<BarWindow<Axis>>(along, across)) {}
+      : env(ScaleOf<Axis>().DeviceSize(kScreenWidth), ScaleOf<Axis>().DeviceSize(kScreenHeight),
+            ScaleOf<Axis>()),
+        window(env.Open<BarWindow<Axis>>(along, across)) {}
 
   Bar& bar() { return window.bar; }
   std::vector<typename Axis::ValueType>& changes() { return window.changes; }
@@ -249,8 +300,13 @@ class BarHarness {
     return Clip() == Desktop();
   }
 
+  // The screen and the clip rectangle in device pixels, and a logical rectangle as the
+  // device pixels that show it.
   ScreenRect Desktop() { return env.Platform().Desktop(); }
   ScreenRect Clip() { return env.Platform().Clip(); }
+  ScreenRect OnDevice(const ScreenRect& logical) {
+    return env.Platform().Scale().ToDevice(logical);
+  }
 
   HeadlessHost env;
   BarWindow<Axis>& window;

@@ -97,13 +97,57 @@ TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
   }
 }
 
+// At a scale the picture is the window as that desktop shows it, its size rounded half to
+// even: device pixel x shows logical pixel floor(x / scale), so the columns repeat, period
+// device pixels showing period x scale logical ones.
+TEST_F(SnapshotToolTest, AtAScaleEachDevicePixelShowsTheLogicalPixelItFallsIn) {
+  const ToolRun loaded = Snapshot(PathOf("loaded.png"));
+  ASSERT_EQ(loaded.status, 0) << loaded.output;
+  const PixelBuffer logical = LoadPng(PathOf("loaded.png"));
+  ASSERT_EQ(logical.Width(), 570);
+  ASSERT_EQ(logical.Height(), 324);
+  const struct {
+    const char* scale;
+    int32_t width, height;
+    std::vector<int32_t> period;  // the logical pixel of each device pixel in one period
+    int32_t logicalPeriod;
+  } cases[] = {
+      {"2", 1140, 648, {0, 0}, 1},
+      {"1.5", 855, 486, {0, 0, 1}, 2},
+      // 712.5 rounds to 712.
+      {"1.25", 712, 405, {0, 0, 1, 2, 3}, 4},
+      {"3", 1710, 972, {0, 0, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    const std::string out = PathOf(std::string("scaled-") + c.scale + ".png");
+    const ToolRun run = Snapshot("--scale " + std::string(c.scale) + " " + out);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PixelBuffer device = LoadPng(out);
+    ASSERT_EQ(device.Width(), c.width);
+    ASSERT_EQ(device.Height(), c.height);
+    const auto shown = [&c](int32_t at) {
+      const auto period = static_cast<int32_t>(c.period.size());
+      return at / period * c.logicalPeriod + c.period[static_cast<size_t>(at % period)];
+    };
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < device.Height(); ++y) {
+      for (int32_t x = 0; x < device.Width(); ++x) {
+        wrong += device.Pixel(x, y) != logical.Pixel(shown(x), shown(y)) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(SnapshotToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
   const std::string out = PathOf("never.png");
   const std::string notPng = PathOf("window.bmp");
   for (const std::string& arguments :
        {std::string(), out + " click:1,2", out + " wait:-5", std::string("--verbose"), notPng,
         PathOf(".png"), "--window " + out, "--window form2 " + out, std::string("--window"),
-        std::string("--window gallery"), out + " --window gallery"}) {
+        std::string("--window gallery"), out + " --window gallery", "--scale 1.3 " + out,
+        "--scale " + out, std::string("--scale"), "--window gallery --scale 0 " + out}) {
     const ToolRun run = Snapshot(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
@@ -180,8 +224,8 @@ TEST_F(SnapshotToolTest, AFolderItMayNotWriteInIsOneLine) {
 TEST_F(SnapshotToolTest, HelpSaysHow) {
   const ToolRun run = Snapshot("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* word :
-       {"usage: twipkit-snapshot [--window NAME] OUTPUT.png", "gallery", "press:X,Y", "wait:MS"}) {
+  for (const char* word : {"usage: twipkit-snapshot [--window NAME] [--scale S] OUTPUT.png",
+                           "gallery", "press:X,Y", "wait:MS"}) {
     EXPECT_NE(run.output.find(word), std::string::npos) << word;
   }
   const ToolRun version = Snapshot("--version");

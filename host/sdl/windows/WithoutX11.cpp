@@ -6,6 +6,7 @@
 #include "twipkit/host/sdl/WaylandDisplay.h"
 #include "twipkit/host/sdl/X11ErrorFilter.h"
 #include "twipkit/host/sdl/X11Pointer.h"
+#include "twipkit/host/sdl/X11Resources.h"
 #include "twipkit/host/sdl/X11Title.h"
 #include "twipkit/host/sdl/X11Wait.h"
 #include "twipkit/host/sdl/X11Window.h"
@@ -26,6 +27,12 @@ bool Position(SDL_Window* /*window*/, ScreenPoint& /*point*/) { return false; }
 std::optional<Uint32> HeldButtons(SDL_Window* /*window*/) { return std::nullopt; }
 void PutBackRelease(SDL_Window* /*window*/, Uint8 /*button*/) {}
 }  // namespace x11_pointer
+
+namespace x11_resources {
+std::optional<std::string> ManagerString() { return std::nullopt; }
+void WatchChanges(SDL_Window* /*window*/) {}
+bool Changed(const SDL_SysWMmsg& /*message*/) { return false; }
+}  // namespace x11_resources
 
 namespace x11_title {
 // SDL gives the window its caption, in UTF-16 as Windows wants it.

@@ -8,6 +8,8 @@
 #include "twipkit/controls/scrollbars/plain/ControlVScrollBar.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/DeviceScale.h"
+#include "twipkit/host/values/ScreenTypes.h"
 #include "twipkit/host/widgets/IntervalTimer.h"
 #include "twipkit/host/widgets/Label.h"
 #include "twipkit/host/widgets/PictureBox.h"
@@ -37,7 +39,11 @@ class ContainerWindow : public Window {
 // The container on a headless host, what a test puts inside it, and its bar's parts.
 class ContainerHarness {
  public:
-  ContainerHarness() : window(env.Open<ContainerWindow>()) {}
+  // At a desktop scale the screen has that many device pixels to each logical one of the
+  // usual 1920 x 1080.
+  explicit ContainerHarness(DeviceScale scale = {})
+      : env(scale.DeviceSize(1920), scale.DeviceSize(1080), scale),
+        window(env.Open<ContainerWindow>()) {}
 
   PictureBox& Contain(const std::string& name, float height = kPlacedAt.height) {
     PictureBox& control = window.container.AddContained<PictureBox>(name);
@@ -143,26 +149,44 @@ TEST_F(CTLTest, ChangeMovesTheContentToMinusTheValue) {
 }
 
 // Dragging the bar through the host: after every Change the content stands at minus the
-// bar's value.
-TEST_F(CTLTest, DraggingTheBarScrollsTheContentWithIt) {
-  PictureBox& content = Contain("Content");
-  SizeContainer();
+// bar's value. At a desktop scale the values are the same, and the pointer is held in the
+// device pixels of the same logical rectangle.
+struct DragCase {
+  const char* scale;
+  ScreenRect clip;  // device pixels
+};
+
+class CTLDragTest : public ::testing::TestWithParam<DragCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Scales, CTLDragTest,
+                         ::testing::Values(DragCase{"1", {1095, 367, 1120, 602}},
+                                           DragCase{"2", {2190, 734, 2240, 1204}}),
+                         [](const auto& scaleInfo) {
+                           return std::string("Scale") + scaleInfo.param.scale;
+                         });
+
+TEST_P(CTLDragTest, DraggingTheBarScrollsTheContentWithIt) {
+  ContainerHarness h(DeviceScale::Named(GetParam().scale).value());
+  PictureBox& content = h.Contain("Content");
+  h.SizeContainer();
   int32_t changes = 0;
-  Bar().Change.Connect([&](int16_t& value) {
+  h.Bar().Change.Connect([&](int16_t& value) {
     EXPECT_EQ(content.Top(), -static_cast<float>(value));
     ++changes;
   });
   // The track is 3905 long and the thumb 405: a press at the middle centres the thumb at
   // 1750, half of the 3500 it travels.
-  AimAtTrack(1952.5f);
-  env.Press();
-  EXPECT_EQ(Bar().Value(), 5362);  // 5362.5, to the even
+  h.AimAtTrack(1952.5f);
+  h.env.Press();
+  EXPECT_EQ(h.Bar().Value(), 5362);  // 5362.5, to the even
   // The drag takes hold 350 twips into the thumb; each move stays near the thumb.
-  for (float along = 2100.0f; along <= 3800.0f; along += 100.0f) AimAtTrack(along);
-  env.Release();
+  for (float along = 2100.0f; along <= 3800.0f; along += 100.0f) h.AimAtTrack(along);
+  EXPECT_EQ(h.env.Platform().Clip(), GetParam().clip);
+  h.env.Release();
   EXPECT_EQ(changes, 19);
-  EXPECT_EQ(Bar().Value(), 10572);  // 3450 * 10725 / 3500 = 10571.8
+  EXPECT_EQ(h.Bar().Value(), 10572);  // 3450 * 10725 / 3500 = 10571.8
   EXPECT_EQ(content.Top(), -10572.0f);
+  EXPECT_EQ(h.env.Platform().Clip(), h.env.Platform().Desktop());
 }
 
 TEST_F(CTLTest, ResizeWhileScrolledPutsTheContentBackAndLeavesTheThumb) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/values/Event.h"
 #include "twipkit/host/values/Keys.h"
 #include "twipkit/host/values/ScreenTypes.h"
@@ -179,7 +180,7 @@ struct Numbers<plaintest::Horizontal> {
 template <typename Axis>
 class ScrollBarBehaviourTest : public AnyBarTest<Axis> {
  protected:
-  using Table = Numbers<Axis>;
+  using Table = Numbers<bartest::Unscaled<Axis>>;
 
   std::vector<int64_t> Changes() {
     return std::vector<int64_t>(this->changes().begin(), this->changes().end());
@@ -198,7 +199,7 @@ class ScrollBarBehaviourTest : public AnyBarTest<Axis> {
   }
 };
 
-TYPED_TEST_SUITE(ScrollBarBehaviourTest, bartest::All, bartest::BarNames);
+TYPED_TEST_SUITE(ScrollBarBehaviourTest, bartest::AllAtScales, bartest::BarNames);
 
 TYPED_TEST(ScrollBarBehaviourTest, BoundsRoundHalfEvenAndSaturateAtTheirWidth) {
   struct Case {
@@ -298,7 +299,7 @@ TYPED_TEST(ScrollBarBehaviourTest, FirstDragMoveConfinesTheCursorToTheThumbsTrav
   this->PressTrack(N::kDragAt);
   EXPECT_EQ(this->Clip(), this->Desktop());  // a press alone does not confine
   this->AimAtTrack(N::kDragAt);
-  EXPECT_EQ(this->Clip(), N::kDragClip);
+  EXPECT_EQ(this->Clip(), this->OnDevice(N::kDragClip));
   this->env.Release(button::kLeft);
 }
 
@@ -408,7 +409,7 @@ TYPED_TEST(ScrollBarBehaviourTest, AnyFirstDragMoveLeavesTheCursorFreeableAfterR
     this->PressTrack(1500);
     this->env.MoveBy(TypeParam::X(m.along, m.across), TypeParam::Y(m.along, m.across));
     this->env.Release(button::kLeft);
-    const ScreenRect track = this->TrackOnScreen();
+    const ScreenRect track = this->OnDevice(this->TrackOnScreen());
     const ScreenRect clip = this->Clip();
     if (clip != this->Desktop()) {
       EXPECT_GE(clip.Left, track.Left);
@@ -497,12 +498,14 @@ TYPED_TEST(ScrollBarBehaviourTest, KeysAndTheWheelWaitForTheDrag) {
 template <typename Axis>
 class ScrollBarSavedClipTest : public ::testing::Test {};
 
-TYPED_TEST_SUITE(ScrollBarSavedClipTest, bartest::All, bartest::BarNames);
+TYPED_TEST_SUITE(ScrollBarSavedClipTest, bartest::AllAtScales, bartest::BarNames);
 
 TYPED_TEST(ScrollBarSavedClipTest, DragEndRestoresTheRectangleSavedAtInitialize) {
   using Axis = TypeParam;
-  using N = Numbers<Axis>;
-  HeadlessHost env(bartest::kScreenWidth, bartest::kScreenHeight);
+  using N = Numbers<bartest::Unscaled<Axis>>;
+  const DeviceScale scale = bartest::ScaleOf<Axis>();
+  HeadlessHost env(scale.DeviceSize(bartest::kScreenWidth),
+                   scale.DeviceSize(bartest::kScreenHeight), scale);
   // A bar created while the cursor is held in some rectangle saves that one.
   const ScreenRect held{50, 60, 700, 710};
   env.Platform().ClipCursor(held);
@@ -518,10 +521,10 @@ TYPED_TEST(ScrollBarSavedClipTest, DragEndRestoresTheRectangleSavedAtInitialize)
   aim(N::kDragAt);
   env.Press(button::kLeft);
   aim(N::kDragAt);
-  EXPECT_EQ(env.Platform().Clip(), N::kDragClip);
+  EXPECT_EQ(env.Platform().Clip(), scale.ToDevice(N::kDragClip));
   env.Release(button::kLeft);
   aim(100.0f);
-  EXPECT_EQ(env.Platform().Clip(), held);
+  EXPECT_EQ(env.Platform().Clip(), scale.ToDevice(held));
 }
 
 }  // namespace

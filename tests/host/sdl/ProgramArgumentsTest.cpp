@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,87 @@ TEST(ProgramArgumentsTest, TheRecordingsFileAndChecksumsAreTakenWithTheirValues)
   }
 }
 
+// A scale is one of those there are, taken with any request; anything else is refused.
+TEST(ProgramArgumentsTest, TheScaleIsOneOfTheScalesThereAre) {
+  const struct {
+    std::vector<const char*> argv;
+    Request asked;
+    std::optional<double> scale;
+    const char* refusal;
+  } cases[] = {
+      {{"demo"}, Request::kRun, std::nullopt, ""},
+      {{"demo", "--scale", "2"}, Request::kRun, 2.0, ""},
+      {{"demo", "--scale", "1.25", "--video-driver", "x11"}, Request::kRun, 1.25, ""},
+      {{"demo", "--help", "--scale", "3"}, Request::kHelp, 3.0, ""},
+      {{"demo", "--scale", "1"}, Request::kRun, 1.0, ""},
+      {{"demo", "--scale"},
+       Request::kRefuse,
+       std::nullopt,
+       "--scale needs a scale (1, 1.25, 1.5, 2, 3)"},
+      {{"demo", "--scale", "1.3"},
+       Request::kRefuse,
+       std::nullopt,
+       "--scale takes one of 1, 1.25, 1.5, 2, 3, not \"1.3\""},
+      {{"demo", "--scale", ""},
+       Request::kRefuse,
+       std::nullopt,
+       "--scale takes one of 1, 1.25, 1.5, 2, 3, not \"\""},
+      {{"demo", "--scale", "200%"},
+       Request::kRefuse,
+       std::nullopt,
+       "--scale takes one of 1, 1.25, 1.5, 2, 3, not \"200%\""},
+      {{"demo", "--scale", "2", "--frob"}, Request::kRefuse, 2.0, "unknown argument \"--frob\""},
+  };
+  for (const auto& c : cases) {
+    const ProgramArguments arguments = Parse(c.argv);
+    SCOPED_TRACE(c.refusal);
+    EXPECT_EQ(arguments.Asked(), c.asked);
+    EXPECT_EQ(arguments.Refusal(), c.refusal);
+    ASSERT_EQ(arguments.Scale().has_value(), c.scale.has_value());
+    if (c.scale) {
+      EXPECT_EQ(arguments.Scale()->Factor(), *c.scale);
+    }
+  }
+}
+
+// The environment's scale counts where no --scale was given, and is refused as the option's.
+TEST(ProgramArgumentsTest, TheEnvironmentsScaleStandsBehindTheOption) {
+  const struct {
+    std::vector<const char*> argv;
+    const char* variable;
+    bool taken;
+    std::optional<double> scale;
+    const char* refusal;
+  } cases[] = {
+      {{"demo"}, nullptr, true, std::nullopt, ""},
+      {{"demo"}, "", true, std::nullopt, ""},
+      {{"demo"}, "1.5", true, 1.5, ""},
+      {{"demo", "--scale", "2"}, "3", true, 2.0, ""},
+      {{"demo", "--scale", "2"}, "x", true, 2.0, ""},
+      {{"demo"},
+       "0.5",
+       false,
+       std::nullopt,
+       "TWIPKIT_SCALE takes one of 1, 1.25, 1.5, 2, 3, not \"0.5\""},
+      {{"demo"},
+       "2\n",
+       false,
+       std::nullopt,
+       "TWIPKIT_SCALE takes one of 1, 1.25, 1.5, 2, 3, not \"2?\""},
+  };
+  for (const auto& c : cases) {
+    ProgramArguments arguments = Parse(c.argv);
+    SCOPED_TRACE(c.refusal);
+    EXPECT_EQ(arguments.TakeEnvironmentScale(c.variable), c.taken);
+    EXPECT_EQ(arguments.Asked(), c.taken ? Request::kRun : Request::kRefuse);
+    EXPECT_EQ(arguments.Refusal(), c.refusal);
+    ASSERT_EQ(arguments.Scale().has_value(), c.scale.has_value());
+    if (c.scale) {
+      EXPECT_EQ(arguments.Scale()->Factor(), *c.scale);
+    }
+  }
+}
+
 TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted) {
   // A POSIX shell and the Windows command prompt quote differently.
   const struct {
@@ -137,7 +219,8 @@ TEST(ProgramArgumentsTest, TheNameIsArgvZerosLastPartAndTheCommandArgvZeroQuoted
     EXPECT_EQ(
         arguments.Usage(),
         std::string("usage: ") + c.name +
-            " [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--help | --version]");
+            " [--video-driver DRIVER] [--record FILE [--record-checksums N]] [--scale S] [--help "
+            "| --version]");
   }
 }
 

@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "twipkit/app/Form1.h"
 #include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/sdl/SdlPlatform.h"
 #include "twipkit/host/sdl/SdlWindowView.h"
 #include "twipkit/host/sdl/UnshownWindow.h"
+#include "twipkit/host/values/DeviceScale.h"
 
 namespace twipkit {
 namespace {
@@ -45,16 +48,38 @@ class SdlWindowViewTest : public ::testing::Test {
   }
 };
 
+// The same at every scale: the surface is then the frame scaled up, and its damage the
+// device pixels of the damaged logical ones.
+class SdlWindowViewScaleTest : public SdlWindowViewTest,
+                               public ::testing::WithParamInterface<const char*> {
+ protected:
+  DeviceScale scale = DeviceScale::Named(GetParam()).value();
+  PixelBuffer Shown(const PixelBuffer& frame) const { return device_upscale::Frame(frame, scale); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, SdlWindowViewScaleTest,
+                         ::testing::Values("1", "1.25", "1.5", "2", "3"),
+                         [](const auto& scaleInfo) {
+                           std::string name = scaleInfo.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return "Scale" + name;
+                         });
+
 // A present composes only the area that changed and sends only what differs, so after
 // every change the surface must still show exactly what composing the whole window shows.
-TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
+TEST_P(SdlWindowViewScaleTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  SdlWindowView view(form, std::nullopt);
+  SdlWindowView view(form, std::nullopt, scale);
   ASSERT_NE(view.Get(), nullptr) << SDL_GetError();
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(view.Get(), &width, &height);
+  EXPECT_EQ(width, scale.DeviceSize(form.PixelWidth()));
+  EXPECT_EQ(height, scale.DeviceSize(form.PixelHeight()));
   form.Invalidate();
   view.Present();
-  EXPECT_EQ(Differences(view, env.Render(form)), 0) << "first present";
+  EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0) << "first present";
   PointerDispatcher& pointer = env.Host().Pointer();
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"vertical value", [&] { form.ControlVScrollBarDR1.Value(100); }},
@@ -72,17 +97,17 @@ TEST_F(SdlWindowViewTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
   for (const auto& [what, change] : changes) {
     change();
     view.Present();
-    EXPECT_EQ(Differences(view, env.Render(form)), 0) << what;
+    EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0) << what;
   }
 }
 
 // A present writes to the surface only inside what was damaged: painted over with a colour
 // the window never shows, the surface keeps it everywhere else, and shows the whole frame
 // inside the damage.
-TEST_F(SdlWindowViewTest, APresentWritesOnlyWhatWasDamaged) {
+TEST_P(SdlWindowViewScaleTest, APresentWritesOnlyWhatWasDamaged) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  SdlWindowView view(form, std::nullopt);
+  SdlWindowView view(form, std::nullopt, scale);
   ASSERT_NE(view.Get(), nullptr) << SDL_GetError();
   view.Present();
   const std::pair<const char*, std::function<void()>> changes[] = {
@@ -106,12 +131,15 @@ TEST_F(SdlWindowViewTest, APresentWritesOnlyWhatWasDamaged) {
     for (int32_t y = 0; y < surface->h; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(
           static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch);
+      const int32_t logicalY = scale.ToLogical(y);
       for (int32_t x = 0; x < surface->w; ++x) {
-        const bool damaged = std::any_of(damage.begin(), damage.end(), [x, y](PixelRect r) {
-          return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        const int32_t logicalX = scale.ToLogical(x);
+        const bool damaged = std::any_of(damage.begin(), damage.end(), [&](PixelRect r) {
+          return logicalX >= r.left && logicalX < r.right && logicalY >= r.top &&
+                 logicalY < r.bottom;
         });
         if (damaged) {
-          wrongInside += ((row[x] ^ whole.Pixel(x, y)) & 0x00FFFFFFu) != 0 ? 1 : 0;
+          wrongInside += ((row[x] ^ whole.Pixel(logicalX, logicalY)) & 0x00FFFFFFu) != 0 ? 1 : 0;
         } else {
           writtenOutside += row[x] != sentinel ? 1 : 0;
         }
@@ -125,14 +153,14 @@ TEST_F(SdlWindowViewTest, APresentWritesOnlyWhatWasDamaged) {
 // Without a window manager another client may make the window any size: beyond the
 // window's own pixels the surface shows its background colour, also after shrinking and
 // growing again, and a new background colour reaches there too.
-TEST_F(SdlWindowViewTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyondIt) {
+TEST_P(SdlWindowViewScaleTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyondIt) {
   HeadlessHost env;
   Form1& form = env.Open<Form1>();
-  SdlWindowView view(form, std::nullopt);
+  SdlWindowView view(form, std::nullopt, scale);
   form.Invalidate();
   view.Present();
-  const int32_t width = form.PixelWidth();
-  const int32_t height = form.PixelHeight();
+  const int32_t width = scale.DeviceSize(form.PixelWidth());
+  const int32_t height = scale.DeviceSize(form.PixelHeight());
   const struct Case {
     const char* what;
     int w;
@@ -152,8 +180,29 @@ TEST_F(SdlWindowViewTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyondIt)
       form.BackColor(c.background);
       view.Present();
     }
-    EXPECT_EQ(Differences(view, env.Render(form), ColourToPixel(c.background)), 0) << c.what;
+    EXPECT_EQ(Differences(view, Shown(env.Render(form)), ColourToPixel(c.background)), 0) << c.what;
   }
+}
+
+// A window drawn at one scale and then at this one takes the device size of this one and
+// shows its frame as it is, changes made before included.
+TEST_P(SdlWindowViewScaleTest, ARescaledWindowShowsItsFrameAtTheNewScale) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  const DeviceScale before = scale.IsOne() ? DeviceScale::Named("2").value() : DeviceScale();
+  SdlWindowView view(form, std::nullopt, before);
+  form.Invalidate();
+  view.Present();
+  form.ControlVScrollBarDR1.Value(100);
+  view.Rescale(scale);
+  EXPECT_TRUE(form.Dirty());
+  view.Present();
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(view.Get(), &width, &height);
+  EXPECT_EQ(width, scale.DeviceSize(form.PixelWidth()));
+  EXPECT_EQ(height, scale.DeviceSize(form.PixelHeight()));
+  EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0);
 }
 
 TEST_F(SdlWindowViewTest, AWindowSdlCannotMakeEndsTheProgramWithTheReason) {
