@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "twipkit/host/pixels/Canvas.h"
 
+#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/pixels/Font.h"
-#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit {
 namespace {
@@ -30,10 +30,7 @@ void Canvas::Invert(PixelRect rect) {
 
 void Canvas::Compose(const PixelBuffer& source, int32_t x, int32_t y, PixelRect clip, bool opaque) {
   if (!mapping_.IsOne()) {
-    ComposeScaled(source,
-                  {x, y, NarrowToInt32(int64_t{x} + source.Width()),
-                   NarrowToInt32(int64_t{y} + source.Height())},
-                  clip);
+    device_upscale::Compose(source, x, y, mapping_, mapping_.ToDevice(clip), pixels_);
   } else if (opaque) {
     pixels_.ComposeOpaque(source, x, y, clip);
   } else {

@@ -20,15 +20,14 @@ PixelRect DeviceMapping::ToDevice(PixelRect logical) const {
 
 PixelRect DeviceMapping::Covering(PixelRect device) const {
   if (IsOne() || device.Empty()) return device;
-  const auto first = [this](int64_t at, int64_t offset, int64_t deviceOffset) {
-    return NarrowToInt32(scale_.ToLogical64(at + deviceOffset) - offset);
-  };
   // One past the logical pixel of the last device pixel.
-  const auto past = [&](int64_t at, int64_t offset, int64_t deviceOffset) {
-    return NarrowToInt32(int64_t{first(at - 1, offset, deviceOffset)} + 1);
-  };
-  return {first(device.left, 0, 0), first(device.top, top_, deviceTop_), past(device.right, 0, 0),
-          past(device.bottom, top_, deviceTop_)};
+  return {NarrowToInt32(LogicalX(device.left)), NarrowToInt32(LogicalY(device.top)),
+          NarrowToInt32(LogicalX(int64_t{device.right} - 1) + 1),
+          NarrowToInt32(LogicalY(int64_t{device.bottom} - 1) + 1)};
+}
+
+int64_t DeviceMapping::LogicalY(int64_t device) const {
+  return scale_.ToLogical64(device + deviceTop_) - top_;
 }
 
 int64_t DeviceMapping::PointY(int64_t logical) const {

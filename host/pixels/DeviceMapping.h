@@ -27,6 +27,9 @@ class TWIPKIT_API DeviceMapping {
   PixelRect ToDevice(PixelRect logical) const;
   // The logical rectangle the device pixels of a rectangle show.
   PixelRect Covering(PixelRect device) const;
+  // The logical column and row a device pixel shows.
+  int64_t LogicalX(int64_t device) const { return scale_.ToLogical64(device); }
+  int64_t LogicalY(int64_t device) const;
   // The device column and row a logical point (a pen position, a baseline) falls on.
   int64_t PointX(int64_t logical) const { return scale_.PointToDevice64(logical); }
   int64_t PointY(int64_t logical) const;
