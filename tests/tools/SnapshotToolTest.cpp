@@ -76,8 +76,9 @@ TEST_F(SnapshotToolTest, ReplaysPointerActionsBeforeTheSnapshot) {
   testing_support::ExpectMatchesReference(LoadPng(PathOf("held.png")), "form1-increment-held");
 }
 
-// The window the option names, with pointer actions as for Form1: what the tool writes is
-// what the windows' image tests draw.
+// The window the option names, with pointer actions as for Form1, at a scale if one is
+// asked for: what the tool writes is what the windows' image tests draw, and at a scale
+// the window as a desktop at that scale shows it.
 TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
   struct Case {
     const char* window;
@@ -87,6 +88,10 @@ TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
   const Case cases[] = {
       {"form1", "", "form1-loaded"},
       {"gallery", "", "gallery-loaded"},
+      {"form1 --scale 1.5", "", "form1-loaded-scale-1.5"},
+      {"form1 --scale 2", "", "form1-loaded-scale-2"},
+      {"gallery --scale 1.5", "", "gallery-loaded-scale-1.5"},
+      {"gallery --scale 2", "", "gallery-loaded-scale-2"},
       // No release on the container's track: its move there would start a drag.
       {"gallery",
        " press:489,233 wait:51 release:489,233 press:741,339 wait:6 release:741,339"
