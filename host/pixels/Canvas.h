@@ -22,7 +22,6 @@ class TWIPKIT_API Canvas {
   explicit Canvas(PixelBuffer& pixels, DeviceMapping mapping = {})
       : pixels_(pixels), mapping_(mapping) {}
 
-  const DeviceMapping& Mapping() const { return mapping_; }
   // The logical pixels the buffer holds.
   PixelRect Bounds() const { return mapping_.Covering(pixels_.Bounds()); }
 
