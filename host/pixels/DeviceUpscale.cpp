@@ -30,10 +30,4 @@ void Compose(const PixelBuffer& source, int32_t x, int32_t y, const DeviceMappin
   }
 }
 
-PixelBuffer Frame(const PixelBuffer& frame, const DeviceScale& scale) {
-  PixelBuffer device(scale.DeviceSize(frame.Width()), scale.DeviceSize(frame.Height()));
-  Compose(frame, 0, 0, DeviceMapping(scale, 0), device.Bounds(), device);
-  return device;
-}
-
 }  // namespace twipkit::device_upscale

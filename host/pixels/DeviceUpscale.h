@@ -5,7 +5,6 @@
 
 #include "twipkit/host/pixels/DeviceMapping.h"
 #include "twipkit/host/pixels/PixelBuffer.h"
-#include "twipkit/host/values/DeviceScale.h"
 
 // Logical pixels shown on a device at a scale, without smoothing: device pixel d shows
 // logical pixel floor(d / scale), so every logical pixel stays one flat colour and a
@@ -17,8 +16,5 @@ namespace twipkit::device_upscale {
 // source pixel by its alpha.
 void Compose(const PixelBuffer& source, int32_t x, int32_t y, const DeviceMapping& mapping,
              PixelRect clip, PixelBuffer& device);
-
-// A whole frame as a window of its size shows it, scale.DeviceSize of it each way.
-PixelBuffer Frame(const PixelBuffer& frame, const DeviceScale& scale);
 
 }  // namespace twipkit::device_upscale

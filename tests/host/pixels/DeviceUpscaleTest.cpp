@@ -13,6 +13,13 @@ uint32_t Named(int32_t x, int32_t y) {
   return 0xFF000000u | static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>(x);
 }
 
+// A whole frame as a window of its size at scale shows it.
+PixelBuffer Upscaled(const PixelBuffer& frame, const DeviceScale& scale) {
+  PixelBuffer device(scale.DeviceSize(frame.Width()), scale.DeviceSize(frame.Height()));
+  device_upscale::Compose(frame, 0, 0, DeviceMapping(scale, 0), device.Bounds(), device);
+  return device;
+}
+
 PixelBuffer NamedFrame(int32_t width, int32_t height) {
   PixelBuffer frame(width, height);
   for (int32_t y = 0; y < height; ++y) {
@@ -21,8 +28,8 @@ PixelBuffer NamedFrame(int32_t width, int32_t height) {
   return frame;
 }
 
-// Device pixel (x, y) shows logical pixel (floor(x / s), floor(y / s)), and the frame is as
-// large as a window of its size on the device, its sizes rounded half to even.
+// Device pixel (x, y) shows logical pixel (floor(x / s), floor(y / s)), over a frame as large
+// as a window of its size on the device, its sizes rounded half to even.
 TEST(DeviceUpscaleTest, EachDevicePixelShowsTheLogicalPixelItFallsIn) {
   const struct {
     const char* scale;
@@ -36,7 +43,7 @@ TEST(DeviceUpscaleTest, EachDevicePixelShowsTheLogicalPixelItFallsIn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
     const DeviceScale scale = DeviceScale::Named(c.scale).value();
-    const PixelBuffer device = device_upscale::Frame(frame, scale);
+    const PixelBuffer device = Upscaled(frame, scale);
     ASSERT_EQ(device.Width(), c.width);
     ASSERT_EQ(device.Height(), c.height);
     EXPECT_EQ(device.Pixel(3, 2), c.at3x2);
@@ -57,7 +64,7 @@ TEST(DeviceUpscaleTest, APicturePlacedInABandShowsAsTheWholeFrameScaledUpDoes) {
   PixelBuffer frame(9, 9, 0xFF102030u);
   const PixelBuffer picture = NamedFrame(4, 5);
   frame.Blit(3, 2, 4, 5, picture, 0, 0, RasterOp::kSrcCopy);
-  const PixelBuffer whole = device_upscale::Frame(frame, scale);
+  const PixelBuffer whole = Upscaled(frame, scale);
   // Logical rows 3 to 8 are device rows 5 (ceil 4.5) to 14 (ceil 13.5).
   const int32_t top = 3;
   PixelBuffer band(whole.Width(), 9, 0xFF102030u);
