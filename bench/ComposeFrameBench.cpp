@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// How long the host takes to compose a window the size of the demonstration window, and
-// to fan an arrow face of 151 lines into a surface.
+// How long the host takes to compose a window the size of the demonstration window, at
+// scale 1 and in the device pixels of the desktop scales, and to fan an arrow face of 151
+// lines into a surface.
 #include <benchmark/benchmark.h>
 
 #include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/widgets/Label.h"
 #include "twipkit/host/widgets/PictureBox.h"
 #include "twipkit/host/widgets/Window.h"
@@ -26,15 +28,17 @@ class BenchWindow : public Window {
   }
 };
 
+// The argument is the scale in quarters.
 void BM_ComposeFrame(benchmark::State& state) {
-  HeadlessHost env;
+  const DeviceScale scale = DeviceScale::Nearest(static_cast<double>(state.range(0)) / 4.0);
+  HeadlessHost env(1920, 1080, scale);
   BenchWindow& window = env.Open<BenchWindow>();
   for (auto _ : state) {
     window.Invalidate();
     benchmark::DoNotOptimize(env.Render(window).Pixels().data());
   }
 }
-BENCHMARK(BM_ComposeFrame);
+BENCHMARK(BM_ComposeFrame)->Arg(4)->Arg(6)->Arg(8);
 
 void BM_ArrowFan(benchmark::State& state) {
   HeadlessHost env;

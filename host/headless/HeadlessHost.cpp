@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/pixels/Picture.h"
 #include "twipkit/host/values/Numeric.h"
 
@@ -164,21 +163,24 @@ void HeadlessHost::Keys(const std::string& names) {
 const PixelBuffer& HeadlessHost::Render(Window& window) { return window.ComposeFrame(IssueKey()); }
 
 void HeadlessHost::RenderBand(Window& window, PixelBuffer& band, int32_t top) {
-  window.ComposeBand(band, top, {0, 0, window.PixelWidth(), window.PixelHeight()}, IssueKey());
+  window.ComposeBand(band, top, {0, 0, window.PixelWidth(), window.PixelHeight()}, window.Scale(),
+                     IssueKey());
 }
 
 PixelBuffer HeadlessHost::RenderWhole(Window& window) {
-  PixelBuffer whole(window.PixelWidth(), window.PixelHeight());
-  RenderBand(window, whole, 0);
+  return RenderWhole(window, window.Scale());
+}
+
+PixelBuffer HeadlessHost::RenderWhole(Window& window, const DeviceScale& scale) {
+  PixelBuffer whole(scale.DeviceSize(window.PixelWidth()), scale.DeviceSize(window.PixelHeight()));
+  window.ComposeBand(whole, 0, {0, 0, window.PixelWidth(), window.PixelHeight()}, scale,
+                     IssueKey());
   return whole;
 }
 
+// The frame the host keeps is the window's scale's; at another, the window is drawn afresh.
 void HeadlessHost::Snapshot(Window& window, const std::string& path, const DeviceScale& scale) {
-  if (scale.IsOne()) {
-    SavePng(Render(window), path);
-  } else {
-    SavePng(device_upscale::Frame(Render(window), scale), path);
-  }
+  SavePng(scale == window.Scale() ? Render(window) : RenderWhole(window, scale), path);
 }
 
 }  // namespace twipkit

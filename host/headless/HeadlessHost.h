@@ -59,13 +59,15 @@ class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
   void Keys(const std::string& names);
 
   // The window as it would be presented now: its frame, with what was damaged since the
-  // last present composed again.
+  // last present composed again. At a scale its pixels are device pixels.
   const PixelBuffer& Render(Window& window);
-  // The window's rows from top on, as a platform that composes band by band paints them.
+  // The window's rows from top on, as a platform that composes band by band paints them:
+  // at the window's scale, band row 0 is the first device row of window row top.
   void RenderBand(Window& window, PixelBuffer& band, int32_t top);
   // The whole window composed afresh, what its frame must equal; the frame and what was
-  // damaged are left as they are.
+  // damaged are left as they are. Without a scale, at the window's own.
   PixelBuffer RenderWhole(Window& window);
+  PixelBuffer RenderWhole(Window& window, const DeviceScale& scale);
   // Writes the window as a PNG file, as a desktop at scale shows it.
   void Snapshot(Window& window, const std::string& path, const DeviceScale& scale = {});
 

@@ -17,6 +17,7 @@ HeadlessPlatform::HeadlessPlatform(int32_t screenWidth, int32_t screenHeight, De
       logicalClip_(LogicalDesktop()) {}
 
 void HeadlessPlatform::OpenWindow(Window& window) {
+  window.Scale(scale_, IssueKey());
   origins_[&window] = {(screenWidth_ - scale_.DeviceSize(window.PixelWidth())) / 2,
                        (screenHeight_ - scale_.DeviceSize(window.PixelHeight())) / 2};
 }

@@ -5,12 +5,14 @@
 
 namespace twipkit {
 
-void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+void PaintDefaultBorder(Canvas& canvas, PixelRect bounds, PixelRect clip) {
   const uint32_t shadow = ColourToPixel(SystemColour(16));
   const uint32_t darkShadow = ColourToPixel(SystemColour(21));
   const uint32_t light = ColourToPixel(SystemColour(22));
   const uint32_t highlight = ColourToPixel(SystemColour(20));
-  auto edge = [&](PixelRect rect, uint32_t pixel) { frame.FillRect(Intersect(rect, clip), pixel); };
+  auto edge = [&](PixelRect rect, uint32_t pixel) {
+    canvas.FillRect(Intersect(rect, clip), pixel);
+  };
   const auto [l, t, r, b] = bounds;
   edge({l, t, r, t + 1}, shadow);
   edge({l, t, l + 1, b}, shadow);

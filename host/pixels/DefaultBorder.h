@@ -2,7 +2,7 @@
 #pragma once
 
 #include "twipkit/Export.h"
-#include "twipkit/host/pixels/PixelBuffer.h"
+#include "twipkit/host/pixels/Canvas.h"
 
 namespace twipkit {
 
@@ -10,6 +10,6 @@ namespace twipkit {
 inline constexpr float kDefaultBorderTwips = 30.0f;
 
 // Draws the default border inside bounds, touching nothing outside clip.
-TWIPKIT_API void PaintDefaultBorder(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+TWIPKIT_API void PaintDefaultBorder(Canvas& canvas, PixelRect bounds, PixelRect clip);
 
 }  // namespace twipkit

@@ -1,36 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "twipkit/host/pixels/DeviceUpscale.h"
 
-#include <algorithm>
 #include <vector>
+
+#include "twipkit/host/values/Numeric.h"
 
 namespace twipkit::device_upscale {
 
-void Rows(const PixelBuffer& band, int32_t top, int32_t rows, const DeviceScale& scale,
-          PixelBuffer& device) {
-  rows = std::clamp(rows, 0, band.Height());
-  const int32_t first = scale.ToDevice(top);
-  device.Resize(scale.ToDevice(band.Width()), scale.ToDevice(top + rows) - first, 0);
-  // The logical column of each device column, worked out once for every row.
-  std::vector<int32_t> columns(static_cast<size_t>(device.Width()));
-  for (int32_t x = 0; x < device.Width(); ++x) {
-    columns[static_cast<size_t>(x)] = std::min(scale.ToLogical(x), band.Width() - 1);
+void Compose(const PixelBuffer& source, int32_t x, int32_t y, const DeviceMapping& mapping,
+             PixelRect clip, PixelBuffer& device) {
+  const PixelRect placed = {x, y, NarrowToInt32(int64_t{x} + source.Width()),
+                            NarrowToInt32(int64_t{y} + source.Height())};
+  const PixelRect area = Intersect(Intersect(clip, device.Bounds()), mapping.ToDevice(placed));
+  if (area.Empty()) return;
+  // The source column of each device column, worked out once for every row.
+  std::vector<int32_t> columns(static_cast<size_t>(area.right - area.left));
+  for (size_t i = 0; i < columns.size(); ++i) {
+    columns[i] = static_cast<int32_t>(mapping.LogicalX(area.left + static_cast<int64_t>(i)) - x);
   }
-  const uint32_t* source = band.Pixels().data();
-  uint32_t* target = device.Pixels().data();
-  for (int32_t y = 0; y < device.Height(); ++y) {
-    const int32_t row = std::clamp(scale.ToLogical(first + y) - top, 0, rows - 1);
-    const uint32_t* from = source + static_cast<ptrdiff_t>(row) * band.Width();
-    uint32_t* to = target + static_cast<ptrdiff_t>(y) * device.Width();
-    for (size_t x = 0; x < columns.size(); ++x) to[x] = from[columns[x]];
+  const uint32_t* from = source.Pixels().data();
+  uint32_t* to = device.Pixels().data();
+  for (int32_t row = area.top; row < area.bottom; ++row) {
+    const int64_t sourceRow = mapping.LogicalY(row) - y;
+    const uint32_t* line = from + sourceRow * source.Width();
+    uint32_t* target = to + int64_t{row} * device.Width() + area.left;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      target[i] = BlendPixel(target[i], line[columns[i]]);
+    }
   }
-}
-
-PixelBuffer Frame(const PixelBuffer& frame, const DeviceScale& scale) {
-  PixelBuffer device;
-  Rows(frame, 0, frame.Height(), scale, device);
-  device.Resize(scale.DeviceSize(frame.Width()), scale.DeviceSize(frame.Height()), 0);
-  return device;
 }
 
 }  // namespace twipkit::device_upscale

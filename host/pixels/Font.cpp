@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "twipkit/host/pixels/DeviceMapping.h"
 #include "twipkit/host/pixels/FontFace.h"
 #include "twipkit/host/pixels/FontGlyphCache.h"
 #include "twipkit/host/pixels/FontPlaces.h"
@@ -62,7 +63,8 @@ const Font& Font::Default() {
 }
 
 Font::Font(const std::string& path)
-    : face_(std::make_unique<FontFace>(path, kLineHeight)),
+    : path_(path),
+      face_(std::make_unique<FontFace>(path, kLineHeight)),
       glyphs_(std::make_unique<FontGlyphCache>(*face_, kCachedGlyphs)) {}
 
 Font::~Font() = default;
@@ -140,6 +142,56 @@ void Font::DrawRun(PixelBuffer& target, int32_t x, int32_t y, TextRun& run, uint
          std::min<int64_t>(target.Width(), left + run.width_) - left);
   }
   BlendRun(target, run, drawn, left, y, pixel);
+}
+
+// Each glyph on its own: where two share a pixel it is blended twice, which at the device's
+// resolution no eye tells from once.
+void Font::DrawRunAt(PixelBuffer& target, const DeviceMapping& mapping, int32_t x, int32_t y,
+                     const TextRun& run, uint32_t pixel, PixelRect clip) const {
+  const std::string_view utf8 = UpToNul(run.Text());
+  const PixelRect visible = Intersect(clip, target.Bounds());
+  if (utf8.empty() || visible.Empty()) return;
+  const DeviceFace& device = FaceAt(mapping.Scale());
+  const int64_t baseline = mapping.PointY(int64_t{y} + face_->Ascent());
+  glyphs_->BeginRun();
+  device.glyphs->BeginRun();
+  const Blends* blends = nullptr;
+  int64_t pen = 0;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const char32_t code = CodeAt(utf8, pos);
+    if (IsInvisible(code)) continue;
+    const int64_t advance = glyphs_->Glyph(face_->GlyphIndex(code)).advance;
+    const FontGlyph& glyph = device.glyphs->Glyph(device.face->GlyphIndex(code));
+    const int64_t at = mapping.PointX(int64_t{x} + FloorPixels(pen));
+    BlendGlyph(target, glyph, at + glyph.left, baseline - glyph.top, visible, pixel, blends);
+    pen += advance;
+  }
+}
+
+const Font::DeviceFace& Font::FaceAt(const DeviceScale& scale) const {
+  const auto quarters = static_cast<int32_t>(scale.Factor() * 4.0);
+  for (const DeviceFace& opened : deviceFaces_) {
+    if (opened.quarters == quarters) return opened;
+  }
+  DeviceFace& opened = deviceFaces_.emplace_back();
+  opened.quarters = quarters;
+  opened.face = std::make_unique<FontFace>(path_, kLineHeight, scale);
+  opened.glyphs = std::make_unique<FontGlyphCache>(*opened.face, kCachedGlyphs);
+  return opened;
+}
+
+void Font::BlendGlyph(PixelBuffer& target, const FontGlyph& glyph, int64_t left, int64_t top,
+                      PixelRect visible, uint32_t pixel, const Blends*& blends) const {
+  const int64_t first = std::max<int64_t>(visible.left, left);
+  const int64_t last = std::min<int64_t>(visible.right, left + glyph.width);
+  if (first >= last) return;
+  const int64_t fromRow = std::max<int64_t>(visible.top, top);
+  const int64_t toRow = std::min<int64_t>(visible.bottom, top + glyph.rows);
+  for (int64_t row = fromRow; row < toRow; ++row) {
+    uint32_t* under = target.Pixels().data() + row * target.Width() + first;
+    const uint8_t* covering = glyph.covered.data() + (row - top) * glyph.width + (first - left);
+    BlendRow(under, covering, last - first, pixel, blends);
+  }
 }
 
 void Font::BlendRun(PixelBuffer& target, const TextRun& run, PixelRect drawn, int64_t left,

@@ -20,6 +20,8 @@ class TWIPKIT_API FontError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class DeviceMapping;
+class DeviceScale;
 class FontFace;
 class FontGlyphCache;
 struct FontGlyph;
@@ -50,6 +52,12 @@ class TWIPKIT_API Font {
   // a draw reaches columns its kept coverage leaves out.
   void DrawRun(PixelBuffer& target, int32_t x, int32_t y, TextRun& run, uint32_t pixel,
                PixelRect clip) const;
+  // The same run on a target of device pixels, its (x, y) logical as mapping places them:
+  // each glyph is rasterised at the scaled size and set where its logical pen position
+  // falls, on the baseline's device row, so the text takes the logical layout's room
+  // exactly and only its ink is finer. clip is in the target's pixels.
+  void DrawRunAt(PixelBuffer& target, const DeviceMapping& mapping, int32_t x, int32_t y,
+                 const TextRun& run, uint32_t pixel, PixelRect clip) const;
 
  private:
   // A glyph of the run being drawn, its top-left from the run's box.
@@ -85,12 +93,24 @@ class TWIPKIT_API Font {
   // inside the drawn rectangle.
   void BlendRun(PixelBuffer& target, const TextRun& run, PixelRect drawn, int64_t left, int32_t y,
                 uint32_t pixel) const;
+  // The face and glyphs at a device scale, opened at its first use.
+  struct DeviceFace {
+    int32_t quarters = 0;
+    std::unique_ptr<FontFace> face;
+    std::unique_ptr<FontGlyphCache> glyphs;
+  };
+  const DeviceFace& FaceAt(const DeviceScale& scale) const;
+  // Blends a glyph's coverage with its top-left at (left, top), inside visible.
+  void BlendGlyph(PixelBuffer& target, const FontGlyph& glyph, int64_t left, int64_t top,
+                  PixelRect visible, uint32_t pixel, const Blends*& blends) const;
   // Blends count pixels of coverage over the pixels from under on.
   void BlendRow(uint32_t* under, const uint8_t* covering, int64_t count, uint32_t pixel,
                 const Blends*& blends) const;
 
+  std::string path_;
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<FontGlyphCache> glyphs_;
+  mutable std::vector<DeviceFace> deviceFaces_;
   mutable std::vector<Placed> placed_;
   mutable Blends blends_;
   static constexpr int32_t kLineHeight = 13;

@@ -57,7 +57,7 @@ void FontFace::LibraryCloser::operator()(FT_LibraryRec_* library) const {
 
 void FontFace::FaceCloser::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
-FontFace::FontFace(const std::string& path, int32_t lineHeight) {
+FontFace::FontFace(const std::string& path, int32_t lineHeight, DeviceScale scale) {
   const auto fail = [&](const std::string& why) {
     throw FontError("cannot open the font file '" + path + "': " + why);
   };
@@ -81,7 +81,8 @@ FontFace::FontFace(const std::string& path, int32_t lineHeight) {
     throw FontError("the font file '" + path + "' has no size whose line fits " +
                     std::to_string(lineHeight) + " pixels");
   }
-  UseSize(fits);
+  // Sizes are in 64ths of a pixel, so every scale's size is exact.
+  UseSize(static_cast<long>(scale.PointToDevice64(int64_t{fits} * 64)));
   for (char32_t code = 0; code < asciiGlyphs_.size(); ++code) {
     asciiGlyphs_[code] = FT_Get_Char_Index(face_.get(), code);
   }
@@ -94,8 +95,8 @@ bool FontFace::FitsLine(int size, int32_t lineHeight) {
   return CeilPixels(FT_MulFix(face_->ascender - face_->descender, scale)) <= lineHeight;
 }
 
-void FontFace::UseSize(int size) {
-  FT_Set_Char_Size(face_.get(), 0, FT_F26Dot6{size} * 64, 0, 0);
+void FontFace::UseSize(long size64) {
+  FT_Set_Char_Size(face_.get(), 0, FT_F26Dot6{size64}, 0, 0);
   const FT_Fixed scale = face_->size->metrics.y_scale;
   ascent_ = CeilPixels(FT_MulFix(face_->ascender, scale));
   height_ = CeilPixels(FT_MulFix(face_->ascender - face_->descender, scale));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "twipkit/host/values/DeviceScale.h"
+
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
@@ -24,11 +26,12 @@ struct FontGlyph {
 };
 
 // A font file opened with FreeType at the largest size whose line fits a given height, and
-// what laying text out with it needs: its glyphs and the line's metrics.
+// what laying text out with it needs: its glyphs and the line's metrics. At a device scale
+// the face is that size times the scale, for text drawn on the device's own pixels.
 class FontFace {
  public:
   // Throws FontError naming the file when FreeType cannot open it or no size fits.
-  FontFace(const std::string& path, int32_t lineHeight);
+  FontFace(const std::string& path, int32_t lineHeight, DeviceScale scale = {});
 
   // The glyph that draws code; 0, the face's own "missing" glyph, when it has none.
   uint32_t GlyphIndex(char32_t code) const;
@@ -41,7 +44,7 @@ class FontFace {
 
  private:
   bool FitsLine(int size, int32_t lineHeight);
-  void UseSize(int size);
+  void UseSize(long size64);
 
   struct LibraryCloser {
     void operator()(FT_LibraryRec_* library) const;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/sdl/SurfaceDiff.h"
 #include "twipkit/host/sdl/UnshownWindow.h"
 #include "twipkit/host/sdl/WindowPlacement.h"
@@ -116,7 +115,7 @@ void SdlWindowView::Present() {
   const PixelRect shown = {0, 0, std::min(scale_.DeviceSize(window_.PixelWidth()), surface->w),
                            std::min(scale_.DeviceSize(window_.PixelHeight()), surface->h)};
   rects_.clear();
-  band_.Resize(width, kBandRows, 0);
+  band_.Resize(scale_.ToDevice(width), scale_.ToDevice(kBandRows), 0);
   if (surfaceHoldsPicture_) {
     for (const PixelRect& damaged : window_.Damage()) {
       SendArea(Intersect(damaged, whole), compare, *surface, shown);
@@ -142,29 +141,22 @@ void SdlWindowView::Present() {
 void SdlWindowView::SendArea(PixelRect area, bool compare, SDL_Surface& surface, PixelRect shown) {
   for (int32_t top = area.top; !area.Empty() && top < area.bottom; top += kBandRows) {
     const int32_t rows = std::min(kBandRows, area.bottom - top);
-    window_.ComposeBand(band_, top, {area.left, top, area.right, top + rows}, IssueKey());
+    window_.ComposeBand(band_, top, {area.left, top, area.right, top + rows}, scale_, IssueKey());
     // The same rows and columns in device pixels, as far as the window's reach.
     const int32_t deviceTop = scale_.ToDevice(top);
     const int32_t deviceRows = std::min(scale_.ToDevice(top + rows), shown.bottom) - deviceTop;
     const int32_t left = scale_.ToDevice(area.left);
     const int32_t right = std::min(scale_.ToDevice(area.right), shown.right);
     if (deviceRows <= 0 || right <= left) continue;
-    const PixelBuffer& band = DeviceBand(top, rows);
     const size_t before = rects_.size();
     if (compare) {
-      SurfaceDiff::AddChangedRects(band, deviceTop, deviceRows, surface, rects_, left, right);
+      SurfaceDiff::AddChangedRects(band_, deviceTop, deviceRows, surface, rects_, left, right);
     } else {
       rects_.push_back({left, deviceTop, right - left, deviceRows});
     }
-    CopyToSurface(band, deviceTop, surface, rects_.begin() + static_cast<ptrdiff_t>(before),
+    CopyToSurface(band_, deviceTop, surface, rects_.begin() + static_cast<ptrdiff_t>(before),
                   rects_.end());
   }
-}
-
-const PixelBuffer& SdlWindowView::DeviceBand(int32_t top, int32_t rows) {
-  if (scale_.IsOne()) return band_;
-  device_upscale::Rows(band_, top, rows, scale_, deviceBand_);
-  return deviceBand_;
 }
 
 void SdlWindowView::PaintMargin(SDL_Surface& surface, int32_t width, int32_t height,

@@ -27,10 +27,10 @@ class Window;
 // rectangles to send, and no full frame of our own is kept. A surface made larger than
 // the window from outside shows the window's background colour beyond it.
 //
-// At a scale other than 1 the SDL window is made at device size, and each logical band is
-// shown scaled up on it (device_upscale): the window's screen coordinates, its own and the
-// pointer's, are device pixels, which the view maps to and from the logical ones the
-// controls see (DeviceScale, from the client origin).
+// At a scale other than 1 the SDL window is made at device size, and each band is composed
+// in device pixels (Window::ComposeBand at the scale): the window's screen coordinates, its
+// own and the pointer's, are device pixels, which the view maps to and from the logical
+// ones the controls see (DeviceScale, from the client origin).
 //
 // A window that cannot be shown ends the program (unshown_window::End) with the reason:
 // SDL cannot make it or cannot draw in it, or it is not shown within kShowLimit.
@@ -95,9 +95,6 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
                             std::vector<SDL_Rect>::const_iterator first,
                             std::vector<SDL_Rect>::const_iterator last);
 
-  // The band as the surface shows it: band_ itself at scale 1, else scaled up.
-  const PixelBuffer& DeviceBand(int32_t top, int32_t rows);
-
   Window& window_;
   DeviceScale scale_;
   SDL_Window* sdlWindow_;
@@ -112,7 +109,6 @@ class TWIPKIT_API SdlWindowView : private ToolkitKey::Issuer {
   mutable std::optional<ScreenPoint> origin_;
   Clock::time_point lastPresent_{};
   PixelBuffer band_;
-  PixelBuffer deviceBand_;
   std::vector<SDL_Rect> rects_;
   ShowDeadline showDeadline_;
 };

@@ -80,9 +80,16 @@ int64_t DeviceScale::ToDevice64(int64_t logical) const {
   return CeilDivide(logical * quarters_, kOne);
 }
 
+int64_t DeviceScale::PointToDevice64(int64_t logical) const {
+  // Quarters: a remainder of two is the half, which goes to the even neighbour.
+  const int64_t quarters = logical * quarters_;
+  const int64_t whole = FloorDivide(quarters, kOne);
+  const int64_t rest = quarters - whole * kOne;
+  return rest > 2 || (rest == 2 && (whole & 1) != 0) ? whole + 1 : whole;
+}
+
 int32_t DeviceScale::DeviceSize(int32_t length) const {
-  // Exact in double: a 32-bit length times a count of quarters needs 36 bits.
-  return ToInt32(static_cast<double>(int64_t{length} * quarters_) / kOne);
+  return NarrowToInt32(PointToDevice64(length));
 }
 
 int32_t DeviceScale::ToLogical(int32_t device) const { return NarrowToInt32(ToLogical64(device)); }

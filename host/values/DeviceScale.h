@@ -43,6 +43,12 @@ class TWIPKIT_API DeviceScale {
   int32_t ToLogical(int32_t device) const;
   // The first device pixel of logical pixel l (an edge): ceil(l * scale).
   int32_t ToDevice(int32_t logical) const;
+  // The same without narrowing, for sums that may leave 32 bits.
+  int64_t ToLogical64(int64_t device) const;
+  int64_t ToDevice64(int64_t logical) const;
+  // The device pixel a logical point (a pen position, a baseline) falls on: logical x scale,
+  // rounded half to even, where an edge would round up.
+  int64_t PointToDevice64(int64_t logical) const;
 
   // The same, for points and rectangles on the screen around a window whose client area
   // starts at device pixel origin: the window's logical origin is the logical pixel that
@@ -57,8 +63,6 @@ class TWIPKIT_API DeviceScale {
  private:
   static constexpr int32_t kOne = 4;
   explicit DeviceScale(int32_t quarters) : quarters_(quarters) {}
-  int64_t ToLogical64(int64_t device) const;
-  int64_t ToDevice64(int64_t logical) const;
 
   int32_t quarters_ = kOne;
 };

@@ -33,8 +33,8 @@ bool AnyTakesFocus(const Widget& widget) {
 
 bool CompositeControl::TakesFocus() const { return !AnyTakesFocus(*this); }
 
-void CompositeControl::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
-  FillUnderChildren(frame, bounds, clip, ColourToPixel(backColor_));
+void CompositeControl::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
+  FillUnderChildren(canvas, bounds, clip, ColourToPixel(backColor_));
 }
 
 PixelRect CompositeControl::OpaqueArea(PixelRect bounds) const { return bounds; }

@@ -62,7 +62,7 @@ class TWIPKIT_API CompositeControl : public Widget {
   void SizeChanged() override { Resize(); }
   void OnShow() override { Show(); }
   void OnUnload() override { Terminate(); }
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
   PixelRect OpaqueArea(PixelRect bounds) const override;
 
  private:

@@ -30,12 +30,12 @@ void Image::TakeNaturalSize() {
        static_cast<float>(picture_.Height()) * kTwipsPerPixel);
 }
 
-void Image::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+void Image::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
   if (!picture_.Empty()) {
     if (stretch_) {
-      frame.ComposeScaled(picture_.Pixels(), bounds, clip);
+      canvas.ComposeScaled(picture_.Pixels(), bounds, clip);
     } else {
-      frame.Compose(picture_.Pixels(), bounds.left, bounds.top, clip);
+      canvas.Compose(picture_.Pixels(), bounds.left, bounds.top, clip);
     }
   }
   if (!borderSingle_) return;
@@ -43,7 +43,7 @@ void Image::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
   const auto [l, t, r, b] = bounds;
   for (const PixelRect edge : {PixelRect{l, t, r, t + 1}, PixelRect{l, b - 1, r, b},
                                PixelRect{l, t, l + 1, b}, PixelRect{r - 1, t, r, b}}) {
-    frame.FillRect(Intersect(edge, clip), black);
+    canvas.FillRect(Intersect(edge, clip), black);
   }
 }
 

@@ -23,7 +23,7 @@ class TWIPKIT_API Image : public Widget {
   void BorderSingle(bool vNewValue);
 
  protected:
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
 
  private:
   void TakeNaturalSize();

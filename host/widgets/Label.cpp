@@ -67,12 +67,12 @@ void Label::FitCaption() {
 
 PixelRect Label::OpaqueArea(PixelRect bounds) const { return transparent_ ? PixelRect{} : bounds; }
 
-void Label::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
-  if (!transparent_) frame.FillRect(clip, ColourToPixel(backColor_));
+void Label::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
+  if (!transparent_) canvas.FillRect(clip, ColourToPixel(backColor_));
   const Font& font = Font::Default();
   int32_t y = bounds.top;
   for (TextRun& line : lines_) {
-    font.DrawRun(frame, bounds.left, y, line, ColourToPixel(foreColor_), clip);
+    canvas.DrawRun(font, bounds.left, y, line, ColourToPixel(foreColor_), clip);
     y += font.LineHeight();
   }
 }

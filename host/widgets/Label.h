@@ -34,7 +34,7 @@ class TWIPKIT_API Label : public Widget {
   void CopyLookFrom(const Label& element0);
 
  protected:
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
   PixelRect OpaqueArea(PixelRect bounds) const override;
 
  private:

@@ -140,14 +140,10 @@ PixelRect PictureBox::OpaqueArea(PixelRect bounds) const {
                     NarrowToInt32(int64_t{client.top} + image_.Height())});
 }
 
-void PictureBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
-  if (border_ == BorderStyle::kDefault) PaintDefaultBorder(frame, bounds, clip);
+void PictureBox::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
+  if (border_ == BorderStyle::kDefault) PaintDefaultBorder(canvas, bounds, clip);
   const int32_t border = TwipsToPixels(BorderTwips());
-  if (ImageOpaque()) {
-    frame.ComposeOpaque(image_, bounds.left + border, bounds.top + border, clip);
-  } else {
-    frame.Compose(image_, bounds.left + border, bounds.top + border, clip);
-  }
+  canvas.Compose(image_, bounds.left + border, bounds.top + border, clip, ImageOpaque());
 }
 
 }  // namespace twipkit

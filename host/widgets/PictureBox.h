@@ -74,7 +74,7 @@ class TWIPKIT_API PictureBox : public Widget {
   float ScaleUnitTwips() const override;
 
  protected:
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
   PixelRect OpaqueArea(PixelRect bounds) const override;
   void SizeChanged() override;
 

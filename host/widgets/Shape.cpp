@@ -27,20 +27,20 @@ void Shape::DrawMode(int16_t vNewValue) {
   Refresh();
 }
 
-void Shape::Apply(PixelBuffer& frame, PixelRect rect, Colour colour) const {
+void Shape::Apply(Canvas& canvas, PixelRect rect, Colour colour) const {
   const uint32_t pen = ColourToPixel(colour);
   if (drawMode_ == draw_mode::kNotMaskPen) {
-    frame.NotMaskPen(rect, pen);
+    canvas.NotMaskPen(rect, pen);
   } else {
-    frame.FillRect(rect, pen);
+    canvas.FillRect(rect, pen);
   }
 }
 
-void Shape::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
+void Shape::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
   const auto [l, t, r, b] = bounds;
   const PixelRect inside = {l + 1, t + 1, r - 1, b - 1};
   if (fillStyle_ == twipkit::FillStyle::kSolid && !inside.Empty()) {
-    Apply(frame, Intersect(inside, clip), fillColor_);
+    Apply(canvas, Intersect(inside, clip), fillColor_);
   }
   // Each border pixel once, even on a shape one or two pixels thin: the raster mode must
   // not apply twice.
@@ -49,7 +49,7 @@ void Shape::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
                              {l, t + 1, l + 1, b - 1},
                              {std::max(l + 1, r - 1), t + 1, r, b - 1}};
   for (const PixelRect& edge : edges) {
-    if (!edge.Empty()) Apply(frame, Intersect(edge, clip), borderColor_);
+    if (!edge.Empty()) Apply(canvas, Intersect(edge, clip), borderColor_);
   }
 }
 

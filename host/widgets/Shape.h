@@ -33,10 +33,10 @@ class TWIPKIT_API Shape : public Widget {
   bool TakesPointer() const override { return false; }
 
  protected:
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
 
  private:
-  void Apply(PixelBuffer& frame, PixelRect rect, Colour colour) const;
+  void Apply(Canvas& canvas, PixelRect rect, Colour colour) const;
 
   Colour borderColor_ = SystemColour(system_colour::kWindowText);
   Colour fillColor_ = RGB(0, 0, 0);

@@ -314,24 +314,24 @@ int32_t TextBox::IndexAtPoint(float x, float y) const {
 // The border, when there is one, is left out: only the filled client counts.
 PixelRect TextBox::OpaqueArea(PixelRect bounds) const { return Inset(bounds, BorderPixels()); }
 
-void TextBox::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
-  if (border_) PaintDefaultBorder(frame, bounds, clip);
+void TextBox::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
+  if (border_) PaintDefaultBorder(canvas, bounds, clip);
   const PixelRect client = Inset(bounds, BorderPixels());
   const PixelRect visible = Intersect(client, clip);
   if (visible.Empty()) return;
-  frame.FillRect(visible, ColourToPixel(backColor_));
+  canvas.FillRect(visible, ColourToPixel(backColor_));
   const PixelRect text = TextRect(bounds);
   const PixelRect area = Intersect(text, visible);
   if (area.Empty()) return;
   const int64_t originX = int64_t{text.left} - scrollX_;
   const int64_t originY = text.top;
-  PaintLines(frame, originX, originY, text, area);
-  if (focused_) PaintCaret(frame, originX, originY, text, area);
+  PaintLines(canvas, originX, originY, text, area);
+  if (focused_) PaintCaret(canvas, originX, originY, text, area);
 }
 
 // Runs are cut at the text area's edges rather than at the clip's, so that a row drawn under
 // any clip holds the same runs and keeps what it laid out.
-void TextBox::PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
+void TextBox::PaintLines(Canvas& canvas, int64_t originX, int64_t originY, PixelRect text,
                          PixelRect area) {
   const int64_t left = text.left - originX;
   const int64_t right = text.right - originX;
@@ -340,7 +340,7 @@ void TextBox::PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, P
   for (int32_t line = firstLine_; line < LineCount() && y < area.bottom; ++line, ++row) {
     layout_.Runs(line, SelStart(), SelEnd(), left, right, runs_);
     std::vector<TextRun>& kept = KeptRuns(row, runs_);
-    for (size_t i = 0; i < runs_.size(); ++i) PaintRun(frame, runs_[i], kept[i], originX, y, area);
+    for (size_t i = 0; i < runs_.size(); ++i) PaintRun(canvas, runs_[i], kept[i], originX, y, area);
     y += font_.LineHeight();
   }
 }
@@ -353,17 +353,17 @@ std::vector<TextRun>& TextBox::KeptRuns(size_t row, const std::vector<TextLayout
   return kept;
 }
 
-void TextBox::PaintRun(PixelBuffer& frame, const TextLayout::Run& run, TextRun& kept,
-                       int64_t originX, int64_t y, PixelRect area) const {
+void TextBox::PaintRun(Canvas& canvas, const TextLayout::Run& run, TextRun& kept, int64_t originX,
+                       int64_t y, PixelRect area) const {
   const PixelRect box = Strip(originX + run.x, y, run.width, font_.LineHeight());
   if (run.selected) {
-    frame.FillRect(Intersect(box, area), ColourToPixel(SystemColour(system_colour::kHighlight)));
+    canvas.FillRect(Intersect(box, area), ColourToPixel(SystemColour(system_colour::kHighlight)));
   }
   const Colour colour = run.selected ? SystemColour(system_colour::kHighlightText) : foreColor_;
-  font_.DrawRun(frame, box.left, box.top, kept, ColourToPixel(colour), area);
+  canvas.DrawRun(font_, box.left, box.top, kept, ColourToPixel(colour), area);
 }
 
-void TextBox::PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
+void TextBox::PaintCaret(Canvas& canvas, int64_t originX, int64_t originY, PixelRect text,
                          PixelRect area) const {
   const int32_t line = layout_.LineOf(caret_);
   if (line < firstLine_) return;
@@ -372,7 +372,7 @@ void TextBox::PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, P
   const int64_t x =
       std::clamp<int64_t>(originX + layout_.CaretX(caret_), text.left, int64_t{text.right} - 1);
   const int64_t top = originY + int64_t{line - firstLine_} * font_.LineHeight();
-  frame.FillRect(Intersect(Strip(x, top, 1, font_.LineHeight()), area), ColourToPixel(foreColor_));
+  canvas.FillRect(Intersect(Strip(x, top, 1, font_.LineHeight()), area), ColourToPixel(foreColor_));
 }
 
 }  // namespace twipkit

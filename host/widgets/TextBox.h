@@ -85,7 +85,7 @@ class TWIPKIT_API TextBox : public Widget {
   float BorderTwips() const override;
 
  protected:
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
   PixelRect OpaqueArea(PixelRect bounds) const override;
   void SizeChanged() override { Relayout(); }
 
@@ -118,14 +118,13 @@ class TWIPKIT_API TextBox : public Widget {
   std::string Typeable(std::string_view text) const;
   int32_t IndexAtPoint(float x, float y) const;
 
-  void PaintLines(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
-                  PixelRect area);
+  void PaintLines(Canvas& canvas, int64_t originX, int64_t originY, PixelRect text, PixelRect area);
   // The runs kept for the row of the text area a line shows on, each laid out again only
   // when its text differs from the one the row drew last.
   std::vector<TextRun>& KeptRuns(size_t row, const std::vector<TextLayout::Run>& runs);
-  void PaintRun(PixelBuffer& frame, const TextLayout::Run& run, TextRun& kept, int64_t originX,
+  void PaintRun(Canvas& canvas, const TextLayout::Run& run, TextRun& kept, int64_t originX,
                 int64_t y, PixelRect area) const;
-  void PaintCaret(PixelBuffer& frame, int64_t originX, int64_t originY, PixelRect text,
+  void PaintCaret(Canvas& canvas, int64_t originX, int64_t originY, PixelRect text,
                   PixelRect area) const;
 
   const Font& font_;

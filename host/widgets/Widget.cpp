@@ -28,7 +28,7 @@ std::vector<std::unique_ptr<Widget>>& Unloaded() {
 
 // Fills area except the covered rectangles (which lie inside it), band by band: between
 // two consecutive edges every rectangle spans the whole band or none of it.
-void FillOutside(PixelBuffer& frame, PixelRect area, const std::vector<PixelRect>& covered,
+void FillOutside(Canvas& canvas, PixelRect area, const std::vector<PixelRect>& covered,
                  uint32_t pixel) {
   std::vector<int32_t> edges = {area.top, area.bottom};
   for (const PixelRect& rect : covered) {
@@ -48,10 +48,10 @@ void FillOutside(PixelBuffer& frame, PixelRect area, const std::vector<PixelRect
     std::sort(spans.begin(), spans.end());
     int32_t x = area.left;
     for (const auto& [left, right] : spans) {
-      if (left > x) frame.FillRect({x, top, left, bottom}, pixel);
+      if (left > x) canvas.FillRect({x, top, left, bottom}, pixel);
       x = std::max(x, right);
     }
-    if (x < area.right) frame.FillRect({x, top, area.right, bottom}, pixel);
+    if (x < area.right) canvas.FillRect({x, top, area.right, bottom}, pixel);
   }
 }
 
@@ -289,25 +289,25 @@ void Widget::ClientOriginInWindow(float& x, float& y) const {
   // Top-level windows have no offset of their own: their client area is the origin.
 }
 
-void Widget::PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip) {
+void Widget::PaintTree(Canvas& canvas, int32_t originX, int32_t originY, PixelRect clip) {
   if (!visible_) return;
   const PixelRect bounds = PixelBounds(originX, originY);
   const PixelRect visibleArea = Intersect(bounds, clip);
   if (visibleArea.Empty()) return;
-  PaintSelf(frame, bounds, visibleArea);
+  PaintSelf(canvas, bounds, visibleArea);
   const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
   const PixelRect childClip = Intersect(client, visibleArea);
   if (childClip.Empty()) return;
-  PaintChildren(frame, client.left, client.top, childClip);
+  PaintChildren(canvas, client.left, client.top, childClip);
 }
 
-void Widget::PaintChildren(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip) {
-  ForEachInPaintOrder([&](Widget& child) { child.PaintTree(frame, originX, originY, clip); });
+void Widget::PaintChildren(Canvas& canvas, int32_t originX, int32_t originY, PixelRect clip) {
+  ForEachInPaintOrder([&](Widget& child) { child.PaintTree(canvas, originX, originY, clip); });
 }
 
-void Widget::PaintSelf(PixelBuffer&, PixelRect, PixelRect) {}
+void Widget::PaintSelf(Canvas&, PixelRect, PixelRect) {}
 
-void Widget::FillUnderChildren(PixelBuffer& frame, PixelRect bounds, PixelRect clip,
+void Widget::FillUnderChildren(Canvas& canvas, PixelRect bounds, PixelRect clip,
                                uint32_t pixel) const {
   // The same client and clip as PaintTree gives the children.
   const PixelRect client = Inset(bounds, TwipsToPixels(BorderTwips()));
@@ -319,7 +319,7 @@ void Widget::FillUnderChildren(PixelBuffer& frame, PixelRect bounds, PixelRect c
         Intersect(child->OpaqueArea(child->PixelBounds(client.left, client.top)), childClip);
     if (!opaque.Empty()) covered.push_back(opaque);
   }
-  FillOutside(frame, clip, covered, pixel);
+  FillOutside(canvas, clip, covered, pixel);
 }
 
 }  // namespace twipkit

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/pixels/Canvas.h"
 #include "twipkit/host/pixels/PixelBuffer.h"
 #include "twipkit/host/values/Colour.h"
 #include "twipkit/host/values/Event.h"
@@ -143,14 +144,13 @@ class TWIPKIT_API Widget {
   void ClientOriginInWindow(float& x, float& y) const;
 
  protected:
-  virtual void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip);
+  virtual void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip);
   // The area of bounds that PaintSelf always covers with opaque pixels, whatever it shows;
   // what lies under it need not be painted. A subclass that paints less says so.
   virtual PixelRect OpaqueArea(PixelRect) const { return {}; }
   // Fills clip, the widget's own area, with pixel except where its children paint opaque
   // pixels over it anyway: backgrounds that are about to be covered cost nothing.
-  void FillUnderChildren(PixelBuffer& frame, PixelRect bounds, PixelRect clip,
-                         uint32_t pixel) const;
+  void FillUnderChildren(Canvas& canvas, PixelRect bounds, PixelRect clip, uint32_t pixel) const;
   // Marks part of the client area for repainting, in client pixels: what a drawing call
   // touched.
   void RefreshClientPart(PixelRect part);
@@ -165,12 +165,12 @@ class TWIPKIT_API Widget {
   virtual void OnUnload() {}
 
  private:
-  // Paints the widget and its children onto frame; origin is the container's client
-  // origin in frame pixels and clip bounds what may be touched.
-  void PaintTree(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  // Paints the widget and its children onto canvas; origin is the container's client
+  // origin in the canvas's logical pixels and clip bounds what may be touched.
+  void PaintTree(Canvas& canvas, int32_t originX, int32_t originY, PixelRect clip);
   // Paints the children in PaintOrder, origin being the client origin: without building
   // the order, since every frame walks every container the damage meets.
-  void PaintChildren(PixelBuffer& frame, int32_t originX, int32_t originY, PixelRect clip);
+  void PaintChildren(Canvas& canvas, int32_t originX, int32_t originY, PixelRect clip);
   template <typename Visit>
   void ForEachInPaintOrder(Visit visit) const;
   // Marks area (window pixels) as far as the widget shows there.

@@ -32,17 +32,30 @@ void Window::Invalidate(PixelRect area) {
 int32_t Window::PixelWidth() const { return std::max(0, TwipsToPixels(Width())); }
 int32_t Window::PixelHeight() const { return std::max(0, TwipsToPixels(Height())); }
 
+void Window::Scale(DeviceScale scale, const ToolkitKey&) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  Invalidate();
+}
+
 const PixelBuffer& Window::ComposeFrame(const ToolkitKey& key) {
-  if (frame_.Width() != PixelWidth() || frame_.Height() != PixelHeight()) {
-    frame_ = PixelBuffer(PixelWidth(), PixelHeight());
+  const int32_t width = scale_.DeviceSize(PixelWidth());
+  const int32_t height = scale_.DeviceSize(PixelHeight());
+  if (frame_.Width() != width || frame_.Height() != height) {
+    frame_ = PixelBuffer(width, height);
     Invalidate();
   }
-  for (const PixelRect& area : damage_.Rects()) ComposeBand(frame_, 0, area, key);
+  for (const PixelRect& area : damage_.Rects()) ComposeBand(frame_, 0, area, scale_, key);
   Presented(key);
   return frame_;
 }
 
-void Window::ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const ToolkitKey&) {
+void Window::ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const ToolkitKey& key) {
+  ComposeBand(band, top, area, DeviceScale(), key);
+}
+
+void Window::ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const DeviceScale& scale,
+                         const ToolkitKey&) {
   // A band that misses the window paints nothing; one that meets it has a top the sums
   // below cannot overflow with.
   if (int64_t{top} + band.Height() <= 0 || top >= PixelHeight()) return;
@@ -50,13 +63,14 @@ void Window::ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const T
   const PixelRect bounds = {0, -top, PixelWidth(), PixelHeight() - top};
   area = Intersect(area, {0, 0, PixelWidth(), PixelHeight()});
   const PixelRect inBand = {area.left, area.top - top, area.right, area.bottom - top};
-  const PixelRect clip = Intersect(band.Bounds(), inBand);
+  Canvas canvas(band, DeviceMapping(scale, top));
+  const PixelRect clip = Intersect(canvas.Bounds(), inBand);
   if (clip.Empty()) return;
-  PaintSelf(band, bounds, clip);
-  PaintChildren(band, 0, -top, clip);
+  PaintSelf(canvas, bounds, clip);
+  PaintChildren(canvas, 0, -top, clip);
   if (!cuesShown_) return;
   const PixelRect cue = CueBounds();
-  PaintFocusCue(band, {cue.left, cue.top - top, cue.right, cue.bottom - top}, clip, top & 1);
+  PaintFocusCue(canvas, {cue.left, cue.top - top, cue.right, cue.bottom - top}, clip, top & 1);
 }
 
 void Window::FocusCue(const Widget* focused, const ToolkitKey&) {
@@ -83,8 +97,8 @@ void Window::InvalidateCue() {
   if (cuesShown_) Invalidate(CueBounds());
 }
 
-void Window::PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) {
-  FillUnderChildren(frame, bounds, clip, ColourToPixel(backColor_));
+void Window::PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) {
+  FillUnderChildren(canvas, bounds, clip, ColourToPixel(backColor_));
 }
 
 }  // namespace twipkit

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "twipkit/Export.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/widgets/DamageRegion.h"
 #include "twipkit/host/widgets/Widget.h"
 
@@ -35,15 +36,23 @@ class TWIPKIT_API Window : public Widget {
   void Invalidate();
   void Invalidate(PixelRect area);
   void Presented(const ToolkitKey&) { damage_.Clear(); }
+  // The desktop scale the window is shown at: its frame is composed in device pixels,
+  // scale.DeviceSize of its own each way; everything else about it stays logical.
+  const DeviceScale& Scale() const { return scale_; }
+  void Scale(DeviceScale scale, const ToolkitKey&);
   // Brings the window's own frame up to date and clears the damage: only the damaged
-  // rectangles are composed again, the whole window the first time and after its size
-  // changed.
+  // rectangles are composed again, the whole window the first time and after its size or
+  // its scale changed.
   const PixelBuffer& ComposeFrame(const ToolkitKey& key);
   const PixelBuffer& Frame() const { return frame_; }
   // Paints the window rows from top on into band, inside area (window pixels) only: band
   // pixel (x, y) shows window pixel (x, top + y). A platform that keeps the presented
   // picture itself composes band by band, and only where something changed.
-  void ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const ToolkitKey&);
+  void ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const ToolkitKey& key);
+  // The same in device pixels at scale: band row 0 is the first device row of window row
+  // top, and area's device pixels are painted.
+  void ComposeBand(PixelBuffer& band, int32_t top, PixelRect area, const DeviceScale& scale,
+                   const ToolkitKey&);
   int32_t PixelWidth() const;
   int32_t PixelHeight() const;
 
@@ -55,7 +64,7 @@ class TWIPKIT_API Window : public Widget {
   bool FocusCuesShown() const { return cuesShown_; }
 
  protected:
-  void PaintSelf(PixelBuffer& frame, PixelRect bounds, PixelRect clip) override;
+  void PaintSelf(Canvas& canvas, PixelRect bounds, PixelRect clip) override;
 
  private:
   // Where the cue goes now in window pixels; empty while there is none to draw.
@@ -66,6 +75,7 @@ class TWIPKIT_API Window : public Widget {
   Colour backColor_ = SystemColour(system_colour::kButtonFace);
   bool shown_ = false;
   DamageRegion damage_;
+  DeviceScale scale_;
   PixelBuffer frame_;
   WindowHandle cueWidget_ = 0;
   bool cuesShown_ = false;

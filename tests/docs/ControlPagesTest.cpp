@@ -19,6 +19,7 @@
 
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/tests/support/DamagedFrame.h"
 #include "twipkit/tests/support/ReferenceImage.h"
 #include "twipkit/tools/snapshot/SnapshotScript.h"
@@ -120,14 +121,21 @@ ToolRun RunSnapshotTool(const std::vector<std::string>& arguments, const fs::pat
 // window's first frame to the picture.
 void ExpectEachFrameComposedWhole(std::vector<std::string> arguments) {
   std::string window = SnapshotWindows::All().front().name;
-  if (arguments.size() >= 2 && arguments[0] == "--window") {
-    window = arguments[1];
+  DeviceScale scale;
+  while (arguments.size() >= 2 && (arguments[0] == "--window" || arguments[0] == "--scale")) {
+    if (arguments[0] == "--window") {
+      window = arguments[1];
+    } else {
+      const std::optional<DeviceScale> named = DeviceScale::Named(arguments[1]);
+      ASSERT_TRUE(named) << arguments[1];
+      scale = *named;
+    }
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   const SnapshotWindows::Entry* entry = SnapshotWindows::Find(window);
   ASSERT_NE(entry, nullptr) << window;
   ASSERT_FALSE(arguments.empty()) << "no output";
-  HeadlessHost env;
+  HeadlessHost env(1920, 1080, scale);
   Window& opened = entry->open(env.Host());
   std::optional<std::string> differs = testing_support::DamagedFrameDiffers(env, opened);
   EXPECT_FALSE(differs) << "opened: " << *differs;
@@ -219,19 +227,61 @@ TEST(ControlPagesTest, TheReadmesControlsTableLinksEveryPage) {
   }
 }
 
-TEST(ControlPagesTest, TheReadmesPicturesComposeWhatTheyDamagedAsTheWholeWindowWouldBe) {
-  int32_t commands = 0;
+// The README's snapshot commands, but for replays, which draw a recorded session rather
+// than a window's actions (their own tests cover them).
+std::vector<std::vector<std::string>> ReadmeCommands() {
+  std::vector<std::vector<std::string>> commands;
   for (const std::string& line : Lines(fs::path(TWIPKIT_SOURCE_DIR) / "README.md")) {
-    // A replay draws a recorded session, not a window's actions: its own tests cover it.
     if (line.rfind(kPageTool + " ", 0) != 0 || line.find(" --replay ") != std::string::npos) {
       continue;
     }
-    SCOPED_TRACE(line);
     const std::vector<std::string> words = Words(line);
-    ExpectEachFrameComposedWhole({words.begin() + 1, words.end()});
-    ++commands;
+    commands.emplace_back(words.begin() + 1, words.end());
   }
-  EXPECT_GT(commands, 0) << "the README shows no snapshot command";
+  return commands;
+}
+
+// Each picture the README shows from docs/ is what a command it shows draws, writing the
+// picture's name under /tmp/, as the control pages' pictures are.
+TEST(ControlPagesTest, TheReadmesPicturesAreWhatItsCommandsDraw) {
+  static const std::regex image(R"(!\[[^\]]*\]\(docs/([^)/]+\.png)\))");
+  std::ifstream in(fs::path(TWIPKIT_SOURCE_DIR) / "README.md");
+  const std::string readme(std::istreambuf_iterator<char>(in), {});
+  const std::vector<std::vector<std::string>> commands = ReadmeCommands();
+  std::set<std::string> checked;
+  std::string pattern = (fs::path(::testing::TempDir()) / "twipkit-readme-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path directory = pattern;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), image), end; it != end; ++it) {
+    const std::string file = (*it)[1].str();
+    if (!checked.insert(file).second) continue;  // shown twice, drawn once
+    SCOPED_TRACE(file);
+    const auto command = std::find_if(commands.begin(), commands.end(), [&](const auto& words) {
+      return std::count(words.begin(), words.end(), kPageOutputs + file) == 1;
+    });
+    ASSERT_NE(command, commands.end()) << "no command writes " << kPageOutputs << file;
+    std::vector<std::string> arguments = *command;
+    const std::string output = (directory / file).string();
+    std::replace(arguments.begin(), arguments.end(), kPageOutputs + file, output);
+    const ToolRun run = RunSnapshotTool(arguments, directory / "tool.log");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    testing_support::ExpectMatchesReference(LoadPng(output), fs::path(file).stem().string(),
+                                            (fs::path(TWIPKIT_SOURCE_DIR) / "docs").string());
+  }
+  fs::remove_all(directory);
+  EXPECT_FALSE(checked.empty()) << "the README shows no picture";
+}
+
+TEST(ControlPagesTest, TheReadmesPicturesComposeWhatTheyDamagedAsTheWholeWindowWouldBe) {
+  const std::vector<std::vector<std::string>> commands = ReadmeCommands();
+  for (const std::vector<std::string>& command : commands) {
+    std::string line = kPageTool;
+    for (const std::string& word : command) line += " " + word;
+    SCOPED_TRACE(line);
+    ExpectEachFrameComposedWhole(command);
+  }
+  EXPECT_FALSE(commands.empty()) << "the README shows no snapshot command";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The demonstration window on a desktop at 192 dpi, as its resources say (Xft.dpi) before
 # the program starts: the window opens at twice its pixel size, showing exactly what the
-# headless host draws at scale 2, and a thumb drag made of relative moves holds the pointer
+# headless host draws at scale 2 (its text drawn on the device's own pixels), and a thumb drag made of relative moves holds the pointer
 # in the device pixels of the track while the thumb follows it. When the resources change to
 # 96 dpi and back, the window takes each size in turn and shows the same controls as they
 # were. --scale 1 stands over the desktop's scale and its changes.
@@ -59,15 +59,25 @@ xdotool mouseup 1
 e2e_cursor_free || fail "the cursor is still held at $(e2e_pointer) after the drag"
 shot dragged
 
-# Each logical pixel is a block of device pixels, so any one of each block's pixels gives the
-# window at scale 1.
+# Away from the text, which is drawn on the device's own pixels, each logical pixel is a
+# block of device pixels, so any one of each block's pixels gives the window at scale 1: the
+# two bars, in logical pixels, show no text.
 convert "$e2e_work/dragged.png" -sample 570x324\! "$e2e_work/dragged-at-1.png"
 same_as() {  # shot expected
   [ "$(compare -metric AE "$e2e_work/$1.png" "$e2e_work/$2.png" null: 2>&1 || true)" = 0 ]
 }
+bars_as_at_1() {  # shot
+  local bar
+  [ "$(size_of "$window")" = "570 324" ] || return 1
+  for bar in 30x297+536+8 465x29+40+276; do
+    convert "$e2e_work/$1.png" -crop "$bar" +repage "$e2e_work/$1-bar.png"
+    convert "$e2e_work/dragged-at-1.png" -crop "$bar" +repage "$e2e_work/dragged-at-1-bar.png"
+    same_as "$1-bar" dragged-at-1-bar || return 1
+  done
+}
 printf 'Xft.dpi:\t96\n' >"$e2e_work/resources"
 xrdb -nocpp -merge "$e2e_work/resources"
-e2e_shot_until rescaled same_as rescaled dragged-at-1 ||
+e2e_shot_until rescaled bars_as_at_1 rescaled ||
   fail "at Xft.dpi 96 the window is $(size_of "$window") and not the dragged window at scale 1"
 printf 'Xft.dpi:\t192\n' >"$e2e_work/resources"
 xrdb -nocpp -merge "$e2e_work/resources"

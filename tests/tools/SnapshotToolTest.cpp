@@ -16,7 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "twipkit/app/Form1.h"
+#include "twipkit/host/headless/HeadlessHost.h"
+#include "twipkit/host/pixels/DeviceMapping.h"
 #include "twipkit/host/pixels/Picture.h"
+#include "twipkit/host/values/DeviceScale.h"
+#include "twipkit/host/widgets/Label.h"
+#include "twipkit/host/widgets/TextBox.h"
 #include "twipkit/tests/support/ReferenceImage.h"
 
 namespace twipkit {
@@ -70,8 +76,9 @@ TEST_F(SnapshotToolTest, ReplaysPointerActionsBeforeTheSnapshot) {
   testing_support::ExpectMatchesReference(LoadPng(PathOf("held.png")), "form1-increment-held");
 }
 
-// The window the option names, with pointer actions as for Form1: what the tool writes is
-// what the windows' image tests draw.
+// The window the option names, with pointer actions as for Form1, at a scale if one is
+// asked for: what the tool writes is what the windows' image tests draw, and at a scale
+// the window as a desktop at that scale shows it.
 TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
   struct Case {
     const char* window;
@@ -81,6 +88,10 @@ TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
   const Case cases[] = {
       {"form1", "", "form1-loaded"},
       {"gallery", "", "gallery-loaded"},
+      {"form1 --scale 1.5", "", "form1-loaded-scale-1.5"},
+      {"form1 --scale 2", "", "form1-loaded-scale-2"},
+      {"gallery --scale 1.5", "", "gallery-loaded-scale-1.5"},
+      {"gallery --scale 2", "", "gallery-loaded-scale-2"},
       // No release on the container's track: its move there would start a drag.
       {"gallery",
        " press:489,233 wait:51 release:489,233 press:741,339 wait:6 release:741,339"
@@ -97,10 +108,26 @@ TEST_F(SnapshotToolTest, DrawsTheWindowItIsNamed) {
   }
 }
 
+// The device rectangles the window's text may be drawn in: its labels' and text boxes'.
+std::vector<PixelRect> TextAreas(const Widget& widget, const DeviceScale& scale) {
+  std::vector<PixelRect> areas;
+  for (const auto& child : widget.Children()) {
+    if (dynamic_cast<const Label*>(child.get()) != nullptr ||
+        dynamic_cast<const TextBox*>(child.get()) != nullptr) {
+      areas.push_back(DeviceMapping(scale, 0).ToDevice(child->VisibleWindowPixelBounds()));
+    }
+    const std::vector<PixelRect> inside = TextAreas(*child, scale);
+    areas.insert(areas.end(), inside.begin(), inside.end());
+  }
+  return areas;
+}
+
 // At a scale the picture is the window as that desktop shows it, its size rounded half to
-// even: device pixel x shows logical pixel floor(x / scale), so the columns repeat, period
-// device pixels showing period x scale logical ones.
-TEST_F(SnapshotToolTest, AtAScaleEachDevicePixelShowsTheLogicalPixelItFallsIn) {
+// even, and what the headless host at that scale draws. Its text is drawn on the device's
+// own pixels; everything else shows the logical pixel each device pixel falls in, exactly
+// as the picture at scale 1 scaled up: device pixel x shows logical pixel floor(x / scale),
+// so the columns repeat, period device pixels showing period x scale logical ones.
+TEST_F(SnapshotToolTest, AtAScaleEachDevicePixelOutsideTheTextShowsTheLogicalPixelItFallsIn) {
   const ToolRun loaded = Snapshot(PathOf("loaded.png"));
   ASSERT_EQ(loaded.status, 0) << loaded.output;
   const PixelBuffer logical = LoadPng(PathOf("loaded.png"));
@@ -126,17 +153,30 @@ TEST_F(SnapshotToolTest, AtAScaleEachDevicePixelShowsTheLogicalPixelItFallsIn) {
     const PixelBuffer device = LoadPng(out);
     ASSERT_EQ(device.Width(), c.width);
     ASSERT_EQ(device.Height(), c.height);
+    const DeviceScale scale = DeviceScale::Named(c.scale).value();
+    HeadlessHost env(1920, 1080, scale);
+    Form1& form = env.Open<Form1>();
+    EXPECT_EQ(device.Pixels(), env.Render(form).Pixels());
+    const std::vector<PixelRect> text = TextAreas(form, scale);
+    const auto inText = [&text](int32_t x, int32_t y) {
+      return std::any_of(text.begin(), text.end(), [x, y](PixelRect r) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+      });
+    };
     const auto shown = [&c](int32_t at) {
       const auto period = static_cast<int32_t>(c.period.size());
       return at / period * c.logicalPeriod + c.period[static_cast<size_t>(at % period)];
     };
     int32_t wrong = 0;
+    int32_t finer = 0;
     for (int32_t y = 0; y < device.Height(); ++y) {
       for (int32_t x = 0; x < device.Width(); ++x) {
-        wrong += device.Pixel(x, y) != logical.Pixel(shown(x), shown(y)) ? 1 : 0;
+        const bool upscaled = device.Pixel(x, y) == logical.Pixel(shown(x), shown(y));
+        (inText(x, y) ? finer : wrong) += upscaled ? 0 : 1;
       }
     }
     EXPECT_EQ(wrong, 0);
+    EXPECT_GT(finer, 0) << "the text is the logical text scaled up";
   }
 }
 

@@ -13,6 +13,13 @@ uint32_t Named(int32_t x, int32_t y) {
   return 0xFF000000u | static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>(x);
 }
 
+// A whole frame as a window of its size at scale shows it.
+PixelBuffer Upscaled(const PixelBuffer& frame, const DeviceScale& scale) {
+  PixelBuffer device(scale.DeviceSize(frame.Width()), scale.DeviceSize(frame.Height()));
+  device_upscale::Compose(frame, 0, 0, DeviceMapping(scale, 0), device.Bounds(), device);
+  return device;
+}
+
 PixelBuffer NamedFrame(int32_t width, int32_t height) {
   PixelBuffer frame(width, height);
   for (int32_t y = 0; y < height; ++y) {
@@ -21,8 +28,8 @@ PixelBuffer NamedFrame(int32_t width, int32_t height) {
   return frame;
 }
 
-// Device pixel (x, y) shows logical pixel (floor(x / s), floor(y / s)), and the frame is as
-// large as a window of its size on the device, its sizes rounded half to even.
+// Device pixel (x, y) shows logical pixel (floor(x / s), floor(y / s)), over a frame as large
+// as a window of its size on the device, its sizes rounded half to even.
 TEST(DeviceUpscaleTest, EachDevicePixelShowsTheLogicalPixelItFallsIn) {
   const struct {
     const char* scale;
@@ -36,7 +43,7 @@ TEST(DeviceUpscaleTest, EachDevicePixelShowsTheLogicalPixelItFallsIn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
     const DeviceScale scale = DeviceScale::Named(c.scale).value();
-    const PixelBuffer device = device_upscale::Frame(frame, scale);
+    const PixelBuffer device = Upscaled(frame, scale);
     ASSERT_EQ(device.Width(), c.width);
     ASSERT_EQ(device.Height(), c.height);
     EXPECT_EQ(device.Pixel(3, 2), c.at3x2);
@@ -49,22 +56,31 @@ TEST(DeviceUpscaleTest, EachDevicePixelShowsTheLogicalPixelItFallsIn) {
   }
 }
 
-// A band of rows further down the frame becomes the device rows of those rows alone; the
-// band's rows past those asked for are left out.
-TEST(DeviceUpscaleTest, ABandBecomesTheDeviceRowsOfItsLogicalRows) {
+// A picture placed at a logical pixel of a band further down the frame shows on the band's
+// device pixels exactly as the frame scaled up whole shows it there, inside the clip only,
+// and blends by its alpha.
+TEST(DeviceUpscaleTest, APicturePlacedInABandShowsAsTheWholeFrameScaledUpDoes) {
   const DeviceScale scale = DeviceScale::Named("1.5").value();
-  const PixelBuffer frame = NamedFrame(4, 9);
-  PixelBuffer band(4, 4);
-  band.Blit(0, 0, 4, 4, frame, 0, 3, RasterOp::kSrcCopy);
-  PixelBuffer device;
-  device_upscale::Rows(band, 3, 3, scale, device);
-  // Logical rows 3 to 5 are device rows 5 (ceil 4.5) to 8 (ceil 9): 5, 6, 7, 8.
-  ASSERT_EQ(device.Height(), 4);
-  ASSERT_EQ(device.Width(), 6);
-  const uint32_t rows[] = {Named(0, 3), Named(0, 4), Named(0, 4), Named(0, 5)};
-  for (int32_t y = 0; y < 4; ++y) EXPECT_EQ(device.Pixel(0, y), rows[y]) << y;
-  device_upscale::Rows(band, 3, 0, scale, device);
-  EXPECT_TRUE(device.Empty());
+  PixelBuffer frame(9, 9, 0xFF102030u);
+  const PixelBuffer picture = NamedFrame(4, 5);
+  frame.Blit(3, 2, 4, 5, picture, 0, 0, RasterOp::kSrcCopy);
+  const PixelBuffer whole = Upscaled(frame, scale);
+  // Logical rows 3 to 8 are device rows 5 (ceil 4.5) to 14 (ceil 13.5).
+  const int32_t top = 3;
+  PixelBuffer band(whole.Width(), 9, 0xFF102030u);
+  const DeviceMapping mapping(scale, top);
+  const PixelRect clip = {0, 0, 8, 9};
+  device_upscale::Compose(picture, 3, 2 - top, mapping, clip, band);
+  for (int32_t y = 0; y < band.Height(); ++y) {
+    for (int32_t x = 0; x < band.Width(); ++x) {
+      const bool inside = x < clip.right;
+      const uint32_t expected = inside ? whole.Pixel(x, y + 5) : 0xFF102030u;
+      ASSERT_EQ(band.Pixel(x, y), expected) << x << "," << y;
+    }
+  }
+  PixelBuffer clear(1, 1, 0x00FFFFFFu);
+  device_upscale::Compose(clear, 0, 0, mapping, band.Bounds(), band);
+  EXPECT_EQ(band.Pixel(0, 0), 0xFF102030u) << "a clear pixel leaves what lies under it";
 }
 
 }  // namespace

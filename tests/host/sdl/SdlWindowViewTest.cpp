@@ -9,7 +9,6 @@
 
 #include "twipkit/app/Form1.h"
 #include "twipkit/host/headless/HeadlessHost.h"
-#include "twipkit/host/pixels/DeviceUpscale.h"
 #include "twipkit/host/sdl/SdlPlatform.h"
 #include "twipkit/host/sdl/SdlWindowView.h"
 #include "twipkit/host/sdl/UnshownWindow.h"
@@ -48,13 +47,18 @@ class SdlWindowViewTest : public ::testing::Test {
   }
 };
 
-// The same at every scale: the surface is then the frame scaled up, and its damage the
-// device pixels of the damaged logical ones.
+// The same at every scale: the surface then shows the window composed in device pixels, and
+// its damage the device pixels of the damaged logical ones.
 class SdlWindowViewScaleTest : public SdlWindowViewTest,
                                public ::testing::WithParamInterface<const char*> {
  protected:
   DeviceScale scale = DeviceScale::Named(GetParam()).value();
-  PixelBuffer Shown(const PixelBuffer& frame) const { return device_upscale::Frame(frame, scale); }
+  // What the view must show: the whole window composed at the scale. The host's own frame
+  // is brought up to date first, which forgets what was damaged, as a present does.
+  PixelBuffer Shown(HeadlessHost& env, Window& window) const {
+    env.Render(window);
+    return env.RenderWhole(window, scale);
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Scales, SdlWindowViewScaleTest,
@@ -79,7 +83,7 @@ TEST_P(SdlWindowViewScaleTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
   EXPECT_EQ(height, scale.DeviceSize(form.PixelHeight()));
   form.Invalidate();
   view.Present();
-  EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0) << "first present";
+  EXPECT_EQ(Differences(view, Shown(env, form)), 0) << "first present";
   PointerDispatcher& pointer = env.Host().Pointer();
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"vertical value", [&] { form.ControlVScrollBarDR1.Value(100); }},
@@ -97,7 +101,7 @@ TEST_P(SdlWindowViewScaleTest, TheSurfaceShowsTheWholeFrameAfterEveryChange) {
   for (const auto& [what, change] : changes) {
     change();
     view.Present();
-    EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0) << what;
+    EXPECT_EQ(Differences(view, Shown(env, form)), 0) << what;
   }
 }
 
@@ -125,7 +129,7 @@ TEST_P(SdlWindowViewScaleTest, APresentWritesOnlyWhatWasDamaged) {
     const std::vector<PixelRect> damage = form.Damage();
     ASSERT_FALSE(damage.empty());
     view.Present();
-    const PixelBuffer whole = env.RenderWhole(form);
+    const PixelBuffer whole = env.RenderWhole(form, scale);
     int32_t wrongInside = 0;
     int32_t writtenOutside = 0;
     for (int32_t y = 0; y < surface->h; ++y) {
@@ -139,7 +143,7 @@ TEST_P(SdlWindowViewScaleTest, APresentWritesOnlyWhatWasDamaged) {
                  logicalY < r.bottom;
         });
         if (damaged) {
-          wrongInside += ((row[x] ^ whole.Pixel(logicalX, logicalY)) & 0x00FFFFFFu) != 0 ? 1 : 0;
+          wrongInside += ((row[x] ^ whole.Pixel(x, y)) & 0x00FFFFFFu) != 0 ? 1 : 0;
         } else {
           writtenOutside += row[x] != sentinel ? 1 : 0;
         }
@@ -180,7 +184,7 @@ TEST_P(SdlWindowViewScaleTest, ASurfaceLargerThanTheWindowShowsItsBackgroundBeyo
       form.BackColor(c.background);
       view.Present();
     }
-    EXPECT_EQ(Differences(view, Shown(env.Render(form)), ColourToPixel(c.background)), 0) << c.what;
+    EXPECT_EQ(Differences(view, Shown(env, form), ColourToPixel(c.background)), 0) << c.what;
   }
 }
 
@@ -202,7 +206,7 @@ TEST_P(SdlWindowViewScaleTest, ARescaledWindowShowsItsFrameAtTheNewScale) {
   SDL_GetWindowSize(view.Get(), &width, &height);
   EXPECT_EQ(width, scale.DeviceSize(form.PixelWidth()));
   EXPECT_EQ(height, scale.DeviceSize(form.PixelHeight()));
-  EXPECT_EQ(Differences(view, Shown(env.Render(form))), 0);
+  EXPECT_EQ(Differences(view, Shown(env, form)), 0);
 }
 
 TEST_F(SdlWindowViewTest, AWindowSdlCannotMakeEndsTheProgramWithTheReason) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 
 #include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/widgets/Label.h"
 #include "twipkit/tests/support/OneWidgetWindow.h"
 
@@ -91,6 +93,54 @@ TEST_F(LabelTest, ALabelDrawnAfterEveryChangeShowsWhatANewLabelShows) {
     fresh.widget.Move(label.Left(), label.Top(), label.Width(), label.Height());
     EXPECT_EQ(Render().Pixels(), once.Render(fresh).Pixels());
   }
+}
+
+// At scale 2 the caption is drawn on the device's own pixels: some blocks of 2 x 2 device
+// pixels in it are not one colour, which the scale-1 picture scaled up never has, while its
+// ink stays on the logical pixels the scale-1 caption inks, give or take one.
+TEST(LabelScaleTest, AtScale2TheCaptionIsDrawnOnTheDevicesOwnPixels) {
+  const uint32_t white = ColourToPixel(RGB(255, 255, 255));
+  const auto picture = [](HeadlessHost& env) {
+    auto& window = env.Open<testing_support::OneWidgetWindow<Label>>(
+        testing_support::Placement{0, 0, 3000, 1500}, RGB(255, 255, 255),
+        testing_support::Placement{150, 150, 1500, 300}, [](Label& label) {
+          label.Caption("Essai10 Wavy");
+          label.BackColor(RGB(255, 255, 255));
+          label.ForeColor(RGB(0, 0, 0));
+        });
+    return testing_support::CheckedFrame(env, window);
+  };
+  HeadlessHost atOne;
+  const PixelBuffer logical = picture(atOne);
+  const DeviceScale scale = DeviceScale::Named("2").value();
+  HeadlessHost atTwo(1920, 1080, scale);
+  const PixelBuffer device = picture(atTwo);
+  ASSERT_EQ(device.Width(), 2 * logical.Width());
+  ASSERT_EQ(device.Height(), 2 * logical.Height());
+  const auto inkedNear = [&](int32_t x, int32_t y) {
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+      for (int32_t dx = -1; dx <= 1; ++dx) {
+        if (logical.Pixel(x + dx, y + dy) != white) return true;
+      }
+    }
+    return false;
+  };
+  int32_t split = 0;
+  int32_t stray = 0;
+  for (int32_t y = 0; y < logical.Height(); ++y) {
+    for (int32_t x = 0; x < logical.Width(); ++x) {
+      const uint32_t block[] = {device.Pixel(2 * x, 2 * y), device.Pixel(2 * x + 1, 2 * y),
+                                device.Pixel(2 * x, 2 * y + 1), device.Pixel(2 * x + 1, 2 * y + 1)};
+      const bool flat = std::all_of(std::begin(block), std::end(block),
+                                    [&](uint32_t pixel) { return pixel == block[0]; });
+      const bool inked = std::any_of(std::begin(block), std::end(block),
+                                     [&](uint32_t pixel) { return pixel != white; });
+      split += flat ? 0 : 1;
+      stray += inked && !inkedNear(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(split, 40);
+  EXPECT_EQ(stray, 0);
 }
 
 }  // namespace

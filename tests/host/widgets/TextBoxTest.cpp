@@ -10,8 +10,10 @@
 
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/pixels/Font.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/widgets/TextBox.h"
 #include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 
 namespace twipkit {
 namespace {
@@ -743,6 +745,54 @@ TEST_F(TextBoxTest, ABoxDrawnAfterEveryChangeShowsWhatABoxDrawnOnceShows) {
       for (TextBox* box : {&fresh.Line(), &fresh.Page()}) changes[done].change(*box);
     }
     EXPECT_EQ(host_.Render(window_).Pixels(), once.Render(fresh).Pixels());
+  }
+}
+
+// At a desktop scale the selection and the caret are the logical layout's, on whole device
+// pixels: on the line's top row, where no glyph reaches, each covers exactly the device
+// pixels of the logical columns it covers at scale 1.
+TEST_F(TextBoxTest, AtAScaleTheSelectionAndTheCaretCoverTheDevicePixelsOfTheirLogicalColumns) {
+  const uint32_t highlight = ColourToPixel(SystemColour(13));
+  const auto isHighlight = [highlight](uint32_t pixel) { return pixel == highlight; };
+  const std::function<bool(uint32_t)> kinds[] = {isHighlight, IsDark};
+  // The columns of the line box's top text row that show each kind, first with a
+  // selection, then with the caret alone.
+  const auto columns = [&](const DeviceScale& scale) {
+    HeadlessHost env(1920, 1080, scale);
+    EditWindow& window = env.Open<EditWindow>();
+    TextBox& line = window.Line();
+    env.Host().Focus().SetFocus(&line);
+    line.Text("Essai10 twipkit");
+    line.SelStart(2);
+    line.SelLength(5);
+    std::vector<std::vector<int32_t>> found;
+    for (const auto& kind : kinds) {
+      const PixelBuffer& frame = testing_support::CheckedFrame(env, window);
+      const PixelRect area = TextArea(line);
+      const int32_t row = scale.ToDevice(area.top);
+      std::vector<int32_t> xs;
+      for (int32_t x = scale.ToDevice(area.left); x < scale.ToDevice(area.right); ++x) {
+        if (kind(frame.Pixel(x, row))) xs.push_back(x);
+      }
+      found.push_back(xs);
+      line.SelLength(0);
+    }
+    return found;
+  };
+  const std::vector<std::vector<int32_t>> logical = columns(DeviceScale());
+  ASSERT_GT(logical[0].size(), 10u);
+  ASSERT_EQ(logical[1].size(), 1u);
+  for (const char* name : {"1.5", "2"}) {
+    SCOPED_TRACE(name);
+    const DeviceScale scale = DeviceScale::Named(name).value();
+    const std::vector<std::vector<int32_t>> device = columns(scale);
+    for (size_t kind = 0; kind < logical.size(); ++kind) {
+      std::vector<int32_t> expected;
+      for (const int32_t x : logical[kind]) {
+        for (int32_t d = scale.ToDevice(x); d < scale.ToDevice(x + 1); ++d) expected.push_back(d);
+      }
+      EXPECT_EQ(device[kind], expected) << "kind " << kind;
+    }
   }
 }
 

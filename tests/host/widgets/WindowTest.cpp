@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "twipkit/app/Gallery.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/widgets/CompositeControl.h"
 #include "twipkit/host/widgets/Label.h"
 #include "twipkit/host/widgets/PictureBox.h"
 #include "twipkit/host/widgets/TextBox.h"
 #include "twipkit/host/widgets/Window.h"
+#include "twipkit/tests/support/DamagedFrame.h"
 
 namespace twipkit {
 namespace {
@@ -114,32 +117,82 @@ int32_t ChangedOutsideTheDamage(const Window& window, const PixelBuffer& before,
   return outside;
 }
 
-// Platforms compose only what was damaged, so every pixel a change alters must lie inside
-// the damage it leaves.
-TEST(WindowTest, TheDamageCoversEveryPixelAChangeAlters) {
-  HeadlessHost env;
-  Form1& form = env.Open<Form1>();
+// Changes to the demonstration window of every kind: values, text, the caret, the pointer on
+// a bar, visibility, places and sizes.
+std::vector<std::pair<const char*, std::function<void()>>> Changes(HeadlessHost& env, Form1& form) {
   PointerDispatcher& pointer = env.Host().Pointer();
-  const std::pair<const char*, std::function<void()>> changes[] = {
-      {"vertical value", [&] { form.ControlVScrollBarDR1.Value(100); }},
-      {"horizontal value", [&] { form.ControlHScrollBarDR1.Value(500); }},
-      {"text", [&] { form.Text3.Text("Essai10"); }},
-      {"caret", [&] { form.Text3.SelStart(3); }},
+  return {
+      {"vertical value", [&form] { form.ControlVScrollBarDR1.Value(100); }},
+      {"horizontal value", [&form] { form.ControlHScrollBarDR1.Value(500); }},
+      {"text", [&form] { form.Text3.Text("Essai10"); }},
+      {"caret", [&form] { form.Text3.SelStart(3); }},
       {"press on an arrow box", [&] { pointer.Press(form, 8250, 4350, 1, 0); }},
       {"release", [&] { pointer.Release(form, 8250, 4350, 1, 0); }},
       {"press on the track", [&] { pointer.Press(form, 5000, 4140, 1, 0); }},
       {"drag", [&] { pointer.Move(form, 5600, 4200, 1, 0); }},
       {"end of the drag", [&] { pointer.Release(form, 5600, 4200, 1, 0); }},
-      {"hide", [&] { form.Text3.Visible(false); }},
-      {"show", [&] { form.Text3.Visible(true); }},
-      {"move", [&] { form.Text3.Move(1000, 1000); }},
-      {"resize a bar", [&] { form.ControlVScrollBarDR1.Height(3000); }},
+      {"hide", [&form] { form.Text3.Visible(false); }},
+      {"show", [&form] { form.Text3.Visible(true); }},
+      {"move", [&form] { form.Text3.Move(1000, 1000); }},
+      {"resize a bar", [&form] { form.ControlVScrollBarDR1.Height(3000); }},
   };
-  for (const auto& [what, change] : changes) {
+}
+
+// Platforms compose only what was damaged, so every pixel a change alters must lie inside
+// the damage it leaves.
+TEST(WindowTest, TheDamageCoversEveryPixelAChangeAlters) {
+  HeadlessHost env;
+  Form1& form = env.Open<Form1>();
+  for (const auto& [what, change] : Changes(env, form)) {
     const PixelBuffer before = env.RenderWhole(form);
     env.Render(form);
     change();
     EXPECT_EQ(ChangedOutsideTheDamage(form, before, env.RenderWhole(form)), 0) << what;
+  }
+}
+
+// The same at the scales a desktop draws at, in device pixels: the frame composed from what
+// each change damaged is the whole window composed afresh, and bands of logical rows, each
+// the device rows of its rows, make up the same picture.
+class WindowScaleTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  HeadlessHost env{1920, 1080, DeviceScale::Named(GetParam()).value()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowScaleTest, ::testing::Values("1.5", "2"),
+                         [](const auto& scaleInfo) {
+                           std::string name = scaleInfo.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return "Scale" + name;
+                         });
+
+TEST_P(WindowScaleTest, EachChangeComposesWhatItDamagedAsTheWholeWindowWouldBe) {
+  Form1& form = env.Open<Form1>();
+  const std::optional<std::string> opened = testing_support::DamagedFrameDiffers(env, form);
+  EXPECT_FALSE(opened) << "opened: " << *opened;
+  for (const auto& [what, change] : Changes(env, form)) {
+    change();
+    const std::optional<std::string> differs = testing_support::DamagedFrameDiffers(env, form);
+    EXPECT_FALSE(differs) << what << ": " << *differs;
+  }
+}
+
+TEST_P(WindowScaleTest, BandsComposeTheSamePictureAsTheWholeFrame) {
+  Form1& form = env.Open<Form1>();
+  form.Text3.Text("Essai10 twipkit");
+  form.Text3.SelStart(3);
+  const DeviceScale& scale = form.Scale();
+  const PixelBuffer whole = env.Render(form);
+  for (const int32_t rows : {1, 7, 32, 323}) {
+    PixelBuffer assembled(whole.Width(), whole.Height(), 0);
+    PixelBuffer band(whole.Width(), scale.ToDevice(rows), 0);
+    for (int32_t top = 0; top < form.PixelHeight(); top += rows) {
+      env.RenderBand(form, band, top);
+      const int32_t deviceTop = scale.ToDevice(top);
+      assembled.Blit(0, deviceTop, band.Width(), scale.ToDevice(top + rows) - deviceTop, band, 0, 0,
+                     RasterOp::kSrcCopy);
+    }
+    EXPECT_EQ(assembled.Pixels(), whole.Pixels()) << rows << " rows a band";
   }
 }
 
