@@ -12,6 +12,7 @@
 #include "twipkit/controls/scrollbars/dr/ControlVScrollBarDR.h"
 #include "twipkit/host/headless/HeadlessHost.h"
 #include "twipkit/host/values/Colour.h"
+#include "twipkit/host/values/DeviceScale.h"
 #include "twipkit/host/values/Numeric.h"
 #include "twipkit/host/widgets/Label.h"
 #include "twipkit/host/widgets/PictureBox.h"
@@ -54,7 +55,11 @@ class ComboWindow : public Window {
 
 class ComboHarness {
  public:
-  ComboHarness() : window(env.Open<ComboWindow>()) {
+  // At a desktop scale the screen has that many device pixels to each logical one of the
+  // usual 1920 x 1080.
+  explicit ComboHarness(DeviceScale scale = {})
+      : env(scale.DeviceSize(1920), scale.DeviceSize(1080), scale),
+        window(env.Open<ComboWindow>()) {
     env.Platform().OnPresent([this] {
       if (window.probe.onFrame) window.probe.onFrame();
     });

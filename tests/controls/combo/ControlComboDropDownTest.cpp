@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "twipkit/controls/combo/ControlCombo.h"
@@ -260,7 +262,19 @@ TEST_F(ControlComboDropDownTest, APointerBackInsideWithinTheSecondKeepsThePanelO
   EXPECT_TRUE(Panel().Visible());
 }
 
-TEST_F(ControlComboDropDownTest, InsideIsTheStripsClientOriginOnAsWideAsTheStripAndAsHighAsBoth) {
+// The pointer watch compares the pointer with the strip's client origin on the screen; at a
+// desktop scale both are the logical pixels of a screen of device ones, so the edges hold
+// where the window's origin falls between logical pixels too.
+class ComboInsideTest : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Scales, ComboInsideTest, ::testing::Values("1", "1.5", "2"),
+                         [](const auto& scaleInfo) {
+                           std::string name = std::string("Scale") + scaleInfo.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
+
+TEST_P(ComboInsideTest, InsideIsTheStripsClientOriginOnAsWideAsTheStripAndAsHighAsBoth) {
   // 2340 / 15 = 156 wide, 2100 / 15 + 285 / 15 = 159 high; edges at 0 count.
   struct Case {
     int32_t dx, dy;
@@ -269,7 +283,7 @@ TEST_F(ControlComboDropDownTest, InsideIsTheStripsClientOriginOnAsWideAsTheStrip
                {0, -1, false}, {156, 0, false},  {0, 159, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy);
-    ComboHarness open;
+    ComboHarness open(DeviceScale::Named(GetParam()).value());
     open.Fill(10);
     open.ClickButton();
     open.env.MoveToWindow(open.window, kStripX + c.dx, kStripY + c.dy);
