@@ -61,8 +61,8 @@ class TWIPKIT_API Widget {
   bool Showing() const;
 
   // Marks the widget for repainting; the frame is composed when control returns to the loop.
-  // Only what shows is marked: nothing while it or a container is hidden, and only the part
-  // of it inside its containers.
+  // Only what shows is marked: nothing while it or a container is hidden, and only what of
+  // it lies inside its containers.
   void Refresh();
   // 0 brings the widget to the front of its layer, 1 sends it to the back.
   void ZOrder(int32_t position = 0);
