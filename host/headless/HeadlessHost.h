@@ -26,9 +26,7 @@ class TWIPKIT_API HeadlessHost : private ToolkitKey::Issuer {
 
   template <typename W, typename... Args>
   W& Open(Args&&... args) {
-    W& window = host_.Create<W>(std::forward<Args>(args)...);
-    host_.Open(window);
-    return window;
+    return host_.CreateOpen<W>(std::forward<Args>(args)...);
   }
 
   // Moves the clock on, firing every timer at its own deadline in order.

@@ -33,9 +33,7 @@ class TWIPKIT_API Replay : private ToolkitKey::Issuer {
 
   template <typename W, typename... Args>
   W& Open(Args&&... args) {
-    W& window = host_.Create<W>(std::forward<Args>(args)...);
-    host_.Open(window);
-    return window;
+    return host_.CreateOpen<W>(std::forward<Args>(args)...);
   }
   void OnEvent(ReplayPlatform::EventHook hook) { platform_.OnEvent(std::move(hook)); }
   void OnFrame(ReplayPlatform::FrameHook hook) { platform_.OnFrame(std::move(hook)); }

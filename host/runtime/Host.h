@@ -42,6 +42,13 @@ class TWIPKIT_API Host : public EventLoop, private ToolkitKey::Issuer {
   }
   // Runs Load, opens the window on the platform and shows it.
   void Open(Window& window);
+  // Creates W with its children and opens it.
+  template <typename W, typename... Args>
+  W& CreateOpen(Args&&... args) {
+    W& window = Create<W>(std::forward<Args>(args)...);
+    Open(window);
+    return window;
+  }
   void Close(Window& window);
   bool AnyWindowShown() const;
   const std::vector<std::unique_ptr<Window>>& Windows() const { return windows_; }
@@ -52,7 +59,7 @@ class TWIPKIT_API Host : public EventLoop, private ToolkitKey::Issuer {
   // Creates, opens and runs W until every window is closed; returns the exit status.
   template <typename W>
   int Run() {
-    Open(Create<W>());
+    CreateOpen<W>();
     return RunLoop();
   }
   int RunLoop();
