@@ -106,13 +106,15 @@ e2e_launch() {
   e2e_pids+=("$e2e_app")
 }
 
-# Prints the id of the first visible window of a process, waiting up to 30 s for it: a
-# sanitized program on a machine busy with the whole suite can take over 10 s to show it.
-e2e_window_of() {
-  local pid=$1 id
+# Prints the id of the first visible window that xdotool's search arguments find, waiting
+# up to 30 s for it while the process runs: a sanitized program on a machine busy with the
+# whole suite can take over 10 s to show it.
+e2e_window_found() {  # pid what search-arguments...
+  local pid=$1 what=$2 id
+  shift 2
   local deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -120,8 +122,11 @@ e2e_window_of() {
     e2e_running "$pid" || fail "process $pid ended before showing a window"
     sleep 0.05
   done
-  fail "no visible window of process $pid within 30 s"
+  fail "no visible window $what within 30 s"
 }
+
+# The first visible window of a process.
+e2e_window_of() { e2e_window_found "$1" "of process $1" --pid "$1"; }
 
 # Waits up to 10 s for a process started by this shell to end; sets e2e_status to its
 # exit status.
